@@ -1,0 +1,55 @@
+// Step routines and timed invocations of all components of one runtime.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/runtime/routine.h"
+
+namespace engine {
+
+class Component;
+class Log;
+struct Time;
+
+class Scheduler {
+public:
+    Scheduler(const Time& time, Log& log) : time_(time), log_(log) {}
+
+    RoutineHandle start(Component& owner, Routine r);
+    void resume_due();
+    void stop_owned_by(Component& c);
+    std::size_t live_routines() const;
+
+    void invoke(Component& owner, std::function<void()> fn, float delay, float period);
+    void cancel_invokes(const Component& owner);
+    bool is_invoking(const Component& owner) const;
+    void run_due_invokes();
+
+    // Drops every entry owned by a component that is about to be freed.
+    void purge_dying();
+    void clear() { routines_.clear(); invokes_.clear(); }
+
+private:
+    struct Invocation {
+        Component* owner;
+        std::function<void()> fn;
+        double due;
+        float period;  // below 0: once
+        std::uint64_t order;
+        bool cancelled = false;
+    };
+
+    void resume(RoutineState& s);
+    void report(std::exception_ptr e) const;
+
+    const Time& time_;
+    Log& log_;
+    std::vector<std::shared_ptr<RoutineState>> routines_;
+    std::vector<Invocation> invokes_;
+    std::uint64_t invoke_order_ = 0;
+};
+
+}  // namespace engine

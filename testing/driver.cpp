@@ -1,0 +1,141 @@
+#include "testing/driver.h"
+
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <random>
+
+#include "scenes/registry.h"
+
+namespace testing {
+namespace {
+
+std::filesystem::path make_temp_folder() {
+    std::random_device rd;
+    for (;;) {
+        auto p = std::filesystem::temp_directory_path() / ("rostrava-" + std::to_string(rd()));
+        if (std::filesystem::create_directory(p)) return p;
+    }
+}
+
+}  // namespace
+
+Driver::Driver(DriverOptions options) : dt_(options.dt) {
+    if (options.data_folder.empty()) {
+        const auto root = make_temp_folder();
+        own_folder_ = true;
+        data_folder_ = root / "data";
+        working_dir_ = root / "device";
+    } else {
+        data_folder_ = options.data_folder / "data";
+        working_dir_ = options.data_folder / "device";
+    }
+    std::filesystem::create_directories(working_dir_);
+    rt_ = std::make_unique<engine::Runtime>(engine::RuntimeOptions{
+        data_folder_, options.registry ? options.registry : &scenes::registry(), options.seed, options.config});
+    if (options.echo_log)
+        rt_->log().set_echo([](const engine::LogEntry& e) {
+            const char* level = e.level == engine::LogLevel::error ? "error" : e.level == engine::LogLevel::warning ? "warning" : "info";
+            std::cerr << "[" << level << "] " << e.text << "\n";
+        });
+    vr_ = engine::sim::install_vr_device(*rt_, options.vr_device);
+    android_ = engine::sim::install_android(*rt_, working_dir_);
+}
+
+Driver::~Driver() {
+    rt_.reset();
+    if (own_folder_) {
+        std::error_code ec;
+        std::filesystem::remove_all(data_folder_.parent_path(), ec);
+    }
+}
+
+void Driver::load(std::string_view scene) {
+    rt_->scenes().load(scene);
+    run_frames(1);
+}
+
+void Driver::run_frames(int n) {
+    for (int i = 0; i < n; ++i) rt_->frame(dt_);
+}
+
+void Driver::run_for(float seconds) {
+    const double end = rt_->time().exact_time + seconds - 1e-6;
+    while (rt_->time().exact_time < end) rt_->frame(dt_);
+}
+
+bool Driver::run_until(const std::function<bool()>& pred, float max_seconds) {
+    const double end = rt_->time().exact_time + max_seconds;
+    while (!pred()) {
+        if (rt_->time().exact_time >= end) return false;
+        rt_->frame(dt_);
+    }
+    return true;
+}
+
+bool Driver::press(std::string_view name) {
+    auto* b = get<engine::Button>(name);
+    return b && b->click();
+}
+
+bool Driver::gaze(std::string_view name) {
+    engine::Object* o = rt_->find(name);
+    if (!o) return false;
+    rt_->gaze(o);
+    return true;
+}
+
+void Driver::gaze_off() { rt_->gaze(nullptr); }
+
+bool Driver::gaze_click() {
+    if (!rt_->gazed()) return false;
+    rt_->gaze_click();
+    return true;
+}
+
+bool Driver::type(std::string_view field, std::string_view text) {
+    auto* f = get<engine::InputField>(field);
+    if (!f || !f->active_and_enabled() || !f->interactable) return false;
+    f->submit(std::string(text));
+    return true;
+}
+
+bool Driver::keyboard(std::string_view text) {
+    auto* k = rt_->find_component<engine::VirtualKeyboard>();
+    if (!k || !k->target) return false;
+    k->type(text);
+    return true;
+}
+
+bool Driver::shown(std::string_view name) const { return rt_->find(name) != nullptr; }
+
+std::optional<std::string> Driver::text(std::string_view name) const {
+    engine::Object* o = rt_->find(name);
+    if (!o) return std::nullopt;
+    if (auto* t = o->get<engine::Text>()) return t->text();
+    if (auto* f = o->get<engine::InputField>()) return f->text();
+    return std::nullopt;
+}
+
+std::string Driver::active_scene() const { return rt_->scenes().active_name(); }
+
+std::vector<std::string> Driver::errors() const { return rt_->log().errors(); }
+
+std::string Driver::dump() const {
+    using nlohmann::json;
+    json shown_objects = json::array();
+    std::function<void(const engine::Object&)> walk = [&](const engine::Object& o) {
+        if (!o.shown()) return;
+        json entry{{"name", o.name()}};
+        if (auto* t = o.get<engine::Text>()) entry["text"] = t->text();
+        else if (auto* f = o.get<engine::InputField>()) entry["text"] = f->text();
+        shown_objects.push_back(entry);
+        for (const engine::Object* c : o.children()) walk(*c);
+    };
+    for (const engine::Object* r : rt_->roots()) walk(*r);
+    json settings = json::object();
+    for (const auto& [key, v] : rt_->settings().values())
+        std::visit([&](const auto& x) { settings[key] = x; }, v);
+    return json{{"scene", rt_->scenes().active_name()}, {"shown", shown_objects}, {"settings", settings}}.dump(1);
+}
+
+}  // namespace testing

@@ -1,0 +1,31 @@
+// Small components and a registry for exercising the engine on its own.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "testing/driver.h"
+
+namespace engine_test {
+
+// Records its lifecycle calls into a shared journal.
+class Recorder : public engine::Component {
+public:
+    std::vector<std::string>* journal = nullptr;
+    std::string tag;
+    int frames = 0;
+
+    void wake() override { note("wake"); }
+    void on_enabled() override { note("enabled"); }
+    void begin() override { note("begin"); }
+    void frame() override { ++frames; }
+    void on_disabled() override { note("disabled"); }
+    void destroyed() override { note("destroyed"); }
+
+private:
+    void note(const char* what) {
+        if (journal) journal->push_back(tag + ":" + what);
+    }
+};
+
+}  // namespace engine_test
