@@ -146,10 +146,14 @@ public:
 
 class Camera : public Component {
 public:
+    bool main = false;  // the scene's main camera (the rig's centre eye)
     std::uint32_t culling_mask = 0xffffffffu;
     bool sees_layer(int layer) const { return (culling_mask >> layer) & 1u; }
     void set_layer_visible(int layer, bool visible);
 };
+
+// The first shown main camera, or null.
+Camera* main_camera(Runtime& rt);
 
 // The gaze pointer's enter, exit and click events on a collider.
 class GazeTarget : public Component {

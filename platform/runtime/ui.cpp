@@ -1,5 +1,7 @@
 #include "platform/ui.h"
 
+#include "platform/vr_input.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -128,6 +130,14 @@ void LineRenderer::copy_state_from(const Component& other) {
 void Camera::set_layer_visible(int layer, bool visible) {
     const std::uint32_t bit = 1u << layer;
     culling_mask = visible ? (culling_mask | bit) : (culling_mask & ~bit);
+}
+
+Camera* main_camera(Runtime& rt) {
+    Object* rig_eye = rt.find(rig_names::centre_eye_camera);
+    if (rig_eye)
+        if (auto* c = rig_eye->get<Camera>(); c && c->main) return c;
+    Object* plain = rt.find(rig_names::main_camera);
+    return plain ? plain->get<Camera>() : nullptr;
 }
 
 // ---- Virtual keyboard ----
