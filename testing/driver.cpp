@@ -39,6 +39,7 @@ Driver::Driver(DriverOptions options) : dt_(options.dt) {
         });
     vr_ = engine::sim::install_vr_device(*rt_, options.vr_device);
     android_ = engine::sim::install_android(*rt_, working_dir_);
+    web_ = web::sim::install_web_server(*rt_);
 }
 
 Driver::~Driver() {

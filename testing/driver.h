@@ -16,6 +16,7 @@
 #include "platform/settings.h"
 #include "platform/sim/android_device.h"
 #include "platform/sim/vr_device.h"
+#include "platform/sim/web_server.h"
 #include "platform/ui.h"
 
 namespace testing {
@@ -69,6 +70,8 @@ public:
     std::vector<std::string> errors() const;
     engine::sim::SimVrDevice& vr() { return *vr_; }
     engine::sim::SimAndroid& android() { return *android_; }
+    // The simulated web server: its routes and the requests it received.
+    web::sim::WebServer& web() { return *web_; }
     const std::filesystem::path& data_folder() const { return data_folder_; }
     const std::filesystem::path& working_directory() const { return working_dir_; }
 
@@ -88,6 +91,7 @@ private:
     std::unique_ptr<engine::Runtime> rt_;
     std::shared_ptr<engine::sim::SimVrDevice> vr_;
     std::shared_ptr<engine::sim::SimAndroid> android_;
+    std::shared_ptr<web::sim::WebServer> web_;
 };
 
 template <class T>
