@@ -1,4 +1,6 @@
-// Each scene family registers its scenes; registry.cpp calls them all.
+// Each scene family registers its scenes; registry.cpp calls them all. A family's scenes are
+// fitted out by one builder in its file: a kit that every scene of the family holds is one more
+// call there.
 #pragma once
 
 #include "platform/scene.h"
@@ -6,5 +8,11 @@
 namespace scenes {
 
 void register_intro_scene(engine::SceneRegistry& reg);
+void register_main_room(engine::SceneRegistry& reg);
+void register_base_rooms(engine::SceneRegistry& reg);
+void register_course_variants(engine::SceneRegistry& reg);
+void register_standalone_scenes(engine::SceneRegistry& reg);
+void register_anxiety_rooms(engine::SceneRegistry& reg);
+void register_live_rooms(engine::SceneRegistry& reg);
 
 }  // namespace scenes

@@ -1,0 +1,29 @@
+// The speaking-anxiety rooms: reached by no opener, and holding intro panels of their own.
+#include <string>
+#include <string_view>
+
+#include "scenes/families.h"
+#include "scenes/kits/camera_rig.h"
+#include "scenes/kits/event_hub.h"
+#include "scenes/kits/intro_panels.h"
+#include "scenes/kits/scene_openers.h"
+
+namespace scenes {
+namespace {
+
+constexpr std::string_view anxiety_rooms[] = {"anx_impromptu", "anx_speech_test"};
+
+void fit_out_anxiety_room(engine::SceneBuilder& s) {
+    kits::camera_rig(s);
+    kits::event_hub(s);
+    kits::main_menu_button(s);
+    kits::intro_panels(s);
+}
+
+}  // namespace
+
+void register_anxiety_rooms(engine::SceneRegistry& reg) {
+    for (std::string_view name : anxiety_rooms) reg.add(std::string(name), fit_out_anxiety_room);
+}
+
+}  // namespace scenes

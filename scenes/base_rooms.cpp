@@ -1,0 +1,36 @@
+// The shared rooms that course variants add on top of themselves. Each also opens on its own,
+// and shows the intro panel of whichever scene is active.
+#include <string>
+#include <string_view>
+
+#include "scenes/families.h"
+#include "scenes/kits/camera_rig.h"
+#include "scenes/kits/event_hub.h"
+#include "scenes/kits/intro_panels.h"
+#include "scenes/kits/scene_openers.h"
+
+namespace scenes {
+namespace {
+
+constexpr std::string_view base_rooms[] = {
+    "classroom",           "crisis_ambush",        "crisis_family",         "crisis_press",
+    "interview_room",      "lea_listening1",       "lea_listening2",        "net_event",
+    "presentation_conf",   "presentation_meeting", "pub_eye_contact",       "pub_impromptu",
+    "pub_lecture_hall",    "pub_meeting",          "pub_theatre",           "sales_elevator_pitch",
+    "sales_elevator_pitch2", "sales_pitch",        "ttt_explain_topic",
+};
+
+void fit_out_base_room(engine::SceneBuilder& s) {
+    kits::camera_rig(s);
+    kits::event_hub(s);
+    kits::main_menu_button(s);
+    kits::intro_panels(s);
+}
+
+}  // namespace
+
+void register_base_rooms(engine::SceneRegistry& reg) {
+    for (std::string_view name : base_rooms) reg.add(std::string(name), fit_out_base_room);
+}
+
+}  // namespace scenes

@@ -1,0 +1,33 @@
+// The main room "main_room_1": where the user stands between rooms and opens every one of them.
+#include "app/navigation/scene_tables.h"
+#include "platform/ui.h"
+#include "scenes/families.h"
+#include "scenes/kits/camera_rig.h"
+#include "scenes/kits/device_setup.h"
+#include "scenes/kits/event_hub.h"
+#include "scenes/kits/scene_openers.h"
+
+namespace scenes {
+namespace {
+
+// The main menu canvas with a button per opener, each named after its operation.
+engine::Object& opener_menu(engine::SceneBuilder& s) {
+    engine::Object& menu = s.object("main_canvas");
+    menu.add<engine::CurvedCanvas>();
+    navigation::load_rooms& rooms = kits::scene_openers(s);
+    for (const navigation::Opener& row : navigation::openers) kits::opener_button(s, rooms, row.operation, &menu);
+    return menu;
+}
+
+void fit_out_main_room(engine::SceneBuilder& s) {
+    kits::camera_rig(s);
+    kits::event_hub(s);
+    kits::device_setup(s);
+    opener_menu(s);
+}
+
+}  // namespace
+
+void register_main_room(engine::SceneRegistry& reg) { reg.add("main_room_1", fit_out_main_room); }
+
+}  // namespace scenes

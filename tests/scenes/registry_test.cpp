@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "app/navigation/scene_tables.h"
+#include "scenes/registry.h"
+#include "testing/driver.h"
+
+namespace {
+
+TEST(SceneRegistry, HoldsEveryOpenerDestinationAndTheTenOthers) {
+    std::set<std::string> expected{"intro_scene",     "theatre",       "voip_room1",      "voip_room2",
+                                   "voip_room3",      "voip_room4",    "voip_room5",      "sales_pitch_branch",
+                                   "anx_impromptu",   "anx_speech_test"};
+    for (const auto& row : navigation::openers) expected.insert(std::string(row.scene));
+    const auto& names = scenes::registry().names();
+    EXPECT_EQ(names.size(), 116u);
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), expected);
+}
+
+TEST(SceneRegistry, EverySceneLoadsAndRunsWithoutErrors) {
+    for (const std::string& name : scenes::registry().names()) {
+        testing::Driver d;
+        d.load(name);
+        d.run_frames(5);
+        EXPECT_EQ(d.active_scene(), name);
+        EXPECT_TRUE(d.errors().empty()) << name << ": " << (d.errors().empty() ? "" : d.errors().front());
+    }
+}
+
+TEST(SceneRegistry, EveryRoomOffersTheWayBackToTheMainRoom) {
+    for (const std::string& name : scenes::registry().names()) {
+        if (name == "intro_scene") continue;
+        testing::Driver d;
+        d.load(name);
+        d.run_frames(3);
+        ASSERT_TRUE(d.press("open_main_menu")) << name;
+        d.run_frames(1);
+        EXPECT_EQ(d.active_scene(), "main_room_1") << name;
+    }
+}
+
+}  // namespace
