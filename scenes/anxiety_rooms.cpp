@@ -1,5 +1,4 @@
 // The speaking-anxiety rooms: reached by no opener, and holding intro panels of their own.
-#include <string>
 #include <string_view>
 
 #include "scenes/families.h"
@@ -22,8 +21,6 @@ void fit_out_anxiety_room(engine::SceneBuilder& s) {
 
 }  // namespace
 
-void register_anxiety_rooms(engine::SceneRegistry& reg) {
-    for (std::string_view name : anxiety_rooms) reg.add(std::string(name), fit_out_anxiety_room);
-}
+void register_anxiety_rooms(engine::SceneRegistry& reg) { register_each(reg, anxiety_rooms, fit_out_anxiety_room); }
 
 }  // namespace scenes

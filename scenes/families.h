@@ -3,9 +3,16 @@
 // call there.
 #pragma once
 
+#include <span>
+#include <string_view>
+
 #include "platform/scene.h"
 
 namespace scenes {
+
+// Registers each of `names` with the same builder.
+void register_each(engine::SceneRegistry& reg, std::span<const std::string_view> names,
+                   const engine::SceneBuildFn& build);
 
 void register_intro_scene(engine::SceneRegistry& reg);
 void register_main_room(engine::SceneRegistry& reg);

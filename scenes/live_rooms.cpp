@@ -1,5 +1,4 @@
 // Live training: the lobby and the five networked rooms that the group moves between.
-#include <string>
 #include <string_view>
 
 #include "scenes/families.h"
@@ -21,8 +20,6 @@ void fit_out_live_room(engine::SceneBuilder& s) {
 
 }  // namespace
 
-void register_live_rooms(engine::SceneRegistry& reg) {
-    for (std::string_view name : live_rooms) reg.add(std::string(name), fit_out_live_room);
-}
+void register_live_rooms(engine::SceneRegistry& reg) { register_each(reg, live_rooms, fit_out_live_room); }
 
 }  // namespace scenes

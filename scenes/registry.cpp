@@ -1,8 +1,15 @@
 #include "scenes/registry.h"
 
+#include <string>
+
 #include "scenes/families.h"
 
 namespace scenes {
+
+void register_each(engine::SceneRegistry& reg, std::span<const std::string_view> names,
+                   const engine::SceneBuildFn& build) {
+    for (std::string_view name : names) reg.add(std::string(name), build);
+}
 
 const engine::SceneRegistry& registry() {
     static const engine::SceneRegistry r = [] {

@@ -1,6 +1,5 @@
 // The rooms and lessons that stand on their own: no base room under them, no intro panels of
 // the intro table.
-#include <string>
 #include <string_view>
 
 #include "scenes/families.h"
@@ -12,18 +11,18 @@ namespace scenes {
 namespace {
 
 constexpr std::string_view standalone_scenes[] = {
-    "stats_room",           "media_room",           "app_guide",          "app_features_guide",
-    "courses",              "introduction",         "net_event2",         "net_impromptu",
-    "pub_distractions",     "pub_charity",          "int_company",        "int_scenario",
-    "mind_ally_pally",      "mind_forest",          "mind_garden",        "mind_lake",
-    "sales_expo",           "sales_press_media",    "english_ans_questions", "english_culture_main",
+    "stats_room", "media_room", "app_guide", "app_features_guide",
+    "courses", "introduction", "net_event2", "net_impromptu",
+    "pub_distractions", "pub_charity", "int_company", "int_scenario",
+    "mind_ally_pally", "mind_forest", "mind_garden", "mind_lake",
+    "sales_expo", "sales_press_media", "english_ans_questions", "english_culture_main",
     "culture_room_cornwall", "culture_room_cotswolds", "culture_room_lake", "culture_room_london",
-    "culture_room_ox_camb", "ttt_questions",        "crisis_press_setup", "mws_angry_customer",
-    "mws_saying_no",        "mws_forest",           "mws_lake",           "pbs_story_type",
-    "pbs_creating_links",   "media_qtv_studio",     "media_down_line",    "media_radio",
-    "media_tour",           "halvorn",              "zmc_room",           "qnt_pavilion",
+    "culture_room_ox_camb", "ttt_questions", "crisis_press_setup", "mws_angry_customer",
+    "mws_saying_no", "mws_forest", "mws_lake", "pbs_story_type",
+    "pbs_creating_links", "media_qtv_studio", "media_down_line", "media_radio",
+    "media_tour", "halvorn", "zmc_room", "qnt_pavilion",
     // reached by no opener of the main room
-    "theatre",              "sales_pitch_branch",
+    "theatre", "sales_pitch_branch",
 };
 
 void fit_out_standalone_scene(engine::SceneBuilder& s) {
@@ -35,7 +34,7 @@ void fit_out_standalone_scene(engine::SceneBuilder& s) {
 }  // namespace
 
 void register_standalone_scenes(engine::SceneRegistry& reg) {
-    for (std::string_view name : standalone_scenes) reg.add(std::string(name), fit_out_standalone_scene);
+    register_each(reg, standalone_scenes, fit_out_standalone_scene);
 }
 
 }  // namespace scenes
