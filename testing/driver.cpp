@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <random>
 
+#include "platform/real/curl_transport.h"
 #include "scenes/registry.h"
 
 namespace testing {
@@ -39,7 +40,10 @@ Driver::Driver(DriverOptions options) : dt_(options.dt) {
         });
     vr_ = engine::sim::install_vr_device(*rt_, options.vr_device);
     android_ = engine::sim::install_android(*rt_, working_dir_);
-    web_ = web::sim::install_web_server(*rt_);
+    if (options.web == WebBackend::curl)
+        web::real::install_curl_transport(*rt_);
+    else
+        web_ = web::sim::install_web_server(*rt_);
 }
 
 Driver::~Driver() {
@@ -48,6 +52,11 @@ Driver::~Driver() {
         std::error_code ec;
         std::filesystem::remove_all(data_folder_.parent_path(), ec);
     }
+}
+
+web::sim::WebServer& Driver::web() {
+    if (!web_) throw std::logic_error("this driver sends web requests to the real network, not the simulated server");
+    return *web_;
 }
 
 void Driver::load(std::string_view scene) {

@@ -21,6 +21,10 @@
 
 namespace testing {
 
+// Where web requests go: the simulated server, or the real network for a configuration that
+// names real hosts.
+enum class WebBackend { simulated, curl };
+
 struct DriverOptions {
     // Empty: a fresh temporary folder, removed with the driver.
     std::filesystem::path data_folder;
@@ -30,6 +34,7 @@ struct DriverOptions {
     std::string vr_device;                            // device loaded at start
     std::shared_ptr<const engine::Config> config;
     bool echo_log = false;                            // print log lines to stderr
+    WebBackend web = WebBackend::simulated;
 };
 
 class Driver {
@@ -70,8 +75,9 @@ public:
     std::vector<std::string> errors() const;
     engine::sim::SimVrDevice& vr() { return *vr_; }
     engine::sim::SimAndroid& android() { return *android_; }
-    // The simulated web server: its routes and the requests it received.
-    web::sim::WebServer& web() { return *web_; }
+    // The simulated web server: its routes and the requests it received. Throws std::logic_error
+    // when the driver was made with the real network.
+    web::sim::WebServer& web();
     const std::filesystem::path& data_folder() const { return data_folder_; }
     const std::filesystem::path& working_directory() const { return working_dir_; }
 
