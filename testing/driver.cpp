@@ -44,6 +44,8 @@ Driver::Driver(DriverOptions options) : dt_(options.dt) {
         web::real::install_curl_transport(*rt_);
     else
         web_ = web::sim::install_web_server(*rt_);
+    mic_ = engine::sim::install_microphone(*rt_);
+    speech_ = engine::sim::install_scripted_speech(*rt_);
 }
 
 Driver::~Driver() {

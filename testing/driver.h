@@ -15,6 +15,8 @@
 #include "platform/scene.h"
 #include "platform/settings.h"
 #include "platform/sim/android_device.h"
+#include "platform/sim/microphone.h"
+#include "platform/sim/speech_scripted.h"
 #include "platform/sim/vr_device.h"
 #include "platform/sim/web_server.h"
 #include "platform/ui.h"
@@ -78,6 +80,9 @@ public:
     // The simulated web server: its routes and the requests it received. Throws std::logic_error
     // when the driver was made with the real network.
     web::sim::WebServer& web();
+    engine::sim::SimMicrophone& mic() { return *mic_; }
+    // The scripted recogniser installed at start (a test may provide another back-end instead).
+    engine::sim::ScriptedSpeech& speech() { return *speech_; }
     const std::filesystem::path& data_folder() const { return data_folder_; }
     const std::filesystem::path& working_directory() const { return working_dir_; }
 
@@ -98,6 +103,8 @@ private:
     std::shared_ptr<engine::sim::SimVrDevice> vr_;
     std::shared_ptr<engine::sim::SimAndroid> android_;
     std::shared_ptr<web::sim::WebServer> web_;
+    std::shared_ptr<engine::sim::SimMicrophone> mic_;
+    std::shared_ptr<engine::sim::ScriptedSpeech> speech_;
 };
 
 template <class T>
