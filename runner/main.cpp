@@ -1,8 +1,11 @@
+#include <unistd.h>
+
 #include <iostream>
 
+#include "runner/cli.h"
 #include "scenes/registry.h"
 
-int main() {
-    for (const auto& name : scenes::registry().names()) std::cout << name << "\n";
-    return 0;
+int main(int argc, char** argv) {
+    runner::Console console{std::cin, isatty(STDIN_FILENO) == 1, std::cout, std::cerr};
+    return runner::run_cli(argc, argv, console, scenes::registry());
 }

@@ -1,0 +1,137 @@
+#include "runner/run_command.h"
+
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <sstream>
+
+#include "platform/config.h"
+#include "platform/settings.h"
+#include "testing/driver.h"
+#include "testing/script.h"
+
+namespace runner {
+namespace {
+
+// Why the run cannot start.
+struct StartError {
+    std::string message;
+};
+
+const char* start_scene(Build build) { return build == Build::standalone ? "main_room_1" : "intro_scene"; }
+
+std::shared_ptr<const engine::Config> load_config(const std::string& file) {
+    if (file.empty()) return nullptr;
+    try {
+        return std::make_shared<engine::Config>(engine::Config::from_file(file));
+    } catch (const engine::ConfigError& e) {
+        throw StartError{file + ": " + e.what()};
+    }
+}
+
+std::string read_all(std::istream& in) {
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string script_name(const RunOptions& o) { return o.script_file.empty() ? "<stdin>" : o.script_file; }
+
+std::string script_text(const RunOptions& o, Console& console) {
+    if (o.script_file.empty()) return read_all(console.in);
+    std::ifstream in(o.script_file, std::ios::binary);
+    if (!in) throw StartError{"cannot read the script " + o.script_file};
+    return read_all(in);
+}
+
+const char* level_name(engine::LogLevel level) {
+    switch (level) {
+    case engine::LogLevel::info: return "info";
+    case engine::LogLevel::warning: return "warning";
+    case engine::LogLevel::error: return "error";
+    }
+    return "";
+}
+
+// Log lines written while the runtime was made are printed too, then every later one.
+void echo_log(engine::Log& log, bool verbose, std::ostream& err) {
+    const auto print = [verbose, &err](const engine::LogEntry& e) {
+        if (verbose || e.level != engine::LogLevel::info) err << "[" << level_name(e.level) << "] " << e.text << "\n";
+    };
+    for (const auto& e : log.entries()) print(e);
+    log.set_echo(print);
+}
+
+void store_settings(const RunOptions& o, engine::Settings& settings) {
+    for (const auto& [key, value] : o.string_settings) settings.set_string(key, value);
+    for (const auto& [key, value] : o.int_settings) settings.set_int(key, value);
+}
+
+// Failures name the script file, or <stdin>.
+struct Script {
+    std::vector<testing::ScriptCommand> commands;
+    std::string source;
+};
+
+int run_script(testing::Driver& driver, const Script& script, Console& console) {
+    testing::ScriptRunner runner(driver, console.out);
+    try {
+        runner.run(script.commands);
+    } catch (const testing::ScriptFailure& f) {
+        console.err << script.source << " " << f.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+int run_interactive(testing::Driver& driver, Console& console) {
+    console.out << "Scene " << driver.active_scene() << ". One command a line, end with Ctrl-D:\n"
+                << testing::script_usage();
+    testing::ScriptRunner runner(driver, console.out);
+    std::string line;
+    for (int number = 1; console.out << "> " << std::flush, std::getline(console.in, line); ++number) {
+        try {
+            if (auto command = testing::parse_line(line, number)) runner.run(*command);
+        } catch (const testing::ScriptFailure& f) {
+            console.err << f.what() << "\n";
+        }
+    }
+    console.out << "\n";
+    return 0;
+}
+
+}  // namespace
+
+int run_application(const RunOptions& o, Console& console, const engine::SceneRegistry& registry) {
+    std::optional<testing::Driver> driver;
+    std::optional<Script> script;
+    try {
+        if (!registry.contains(start_scene(o.build)))
+            throw StartError{std::string("the start scene ") + start_scene(o.build) + " is not registered"};
+        auto config = load_config(o.config_file);
+        // The whole script is read and checked before the device starts, so a bad line far down
+        // leaves no half-run script behind.
+        if (!o.script_file.empty() || !console.in_is_terminal)
+            script = Script{testing::parse_script(script_text(o, console)), script_name(o)};
+        driver.emplace(testing::DriverOptions{
+            .data_folder = o.data_folder, .registry = &registry, .vr_device = o.device, .config = std::move(config)});
+    } catch (const StartError& e) {
+        console.err << "rostrava: " << e.message << "\n";
+        return 2;
+    } catch (const testing::ScriptFailure& f) {
+        console.err << script_name(o) << " " << f.what() << "\n";
+        return 1;
+    }
+    echo_log(driver->log(), o.verbose, console.err);
+    store_settings(o, driver->settings());
+    // The script starts once the start scene has begun, as a user first sees it.
+    driver->load(start_scene(o.build));
+    driver->run_frames(1);
+    const int status = script ? run_script(*driver, *script, console) : run_interactive(*driver, console);
+    // What the last command stored must reach the data folder even if no frame followed it.
+    driver->settings().flush();
+    return status;
+}
+
+}  // namespace runner

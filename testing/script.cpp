@@ -1,0 +1,310 @@
+#include "testing/script.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+#include "platform/ui.h"
+
+namespace testing {
+namespace {
+
+using Args = std::vector<std::string>;
+
+enum class Arg { word, seconds, count };
+
+struct Context {
+    Driver& d;
+    std::ostream& out;
+};
+
+// What was seen when a command did not do what it says; nullopt when it did.
+using Handler = std::function<std::optional<std::string>(Context&, const Args&)>;
+
+struct CommandSpec {
+    std::string_view name;    // one or two words
+    std::string_view usage;
+    std::vector<Arg> args;
+    Handler run;
+};
+
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// A text in the script's own quoting, so a message can be pasted back into a script.
+std::string as_written(std::string_view s) {
+    std::string out = "\"";
+    for (char c : s) {
+        if (c == '"' || c == '\\') out += '\\';
+        if (c == '\n') out += "\\n";
+        else out += c;
+    }
+    return out + "\"";
+}
+
+template <class T>
+std::optional<T> number(std::string_view word) {
+    T v{};
+    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
+    if (ec != std::errc{} || end != word.data() + word.size()) return std::nullopt;
+    return v;
+}
+
+bool exists_hidden(const engine::Object& o, std::string_view name) {
+    if (o.name() == name) return true;
+    return std::any_of(o.children().begin(), o.children().end(),
+                       [&](const engine::Object* c) { return exists_hidden(*c, name); });
+}
+
+std::string absent(Driver& d, const std::string& name) {
+    const auto roots = d.rt().roots();
+    const bool hidden = std::any_of(roots.begin(), roots.end(), [&](const engine::Object* r) { return exists_hidden(*r, name); });
+    return "no shown object is named " + as_written(name) + (hidden ? " (one exists, hidden)" : "");
+}
+
+std::optional<std::string> press(Context& c, const Args& a) {
+    if (c.d.press(a[0])) return std::nullopt;
+    const engine::Object* o = c.d.rt().find(a[0]);
+    if (!o) return absent(c.d, a[0]);
+    if (!o->get<engine::Button>()) return as_written(a[0]) + " is not a button";
+    return "the button refused the click (disabled, not interactable, or its image or canvas takes no pointer)";
+}
+
+std::optional<std::string> type(Context& c, const Args& a) {
+    if (c.d.type(a[0], a[1])) return std::nullopt;
+    const engine::Object* o = c.d.rt().find(a[0]);
+    if (!o) return absent(c.d, a[0]);
+    if (!o->get<engine::InputField>()) return as_written(a[0]) + " is not an input field";
+    return "the input field is disabled or not interactable";
+}
+
+std::optional<std::string> keyboard(Context& c, const Args& a) {
+    if (c.d.keyboard(a[0])) return std::nullopt;
+    return "no shown virtual keyboard has a field to type into";
+}
+
+std::optional<std::string> gaze(Context& c, const Args& a) {
+    if (c.d.gaze(a[0])) return std::nullopt;
+    return absent(c.d, a[0]);
+}
+
+std::optional<std::string> expect_shown(Context& c, const Args& a) {
+    if (c.d.shown(a[0])) return std::nullopt;
+    return absent(c.d, a[0]);
+}
+
+std::optional<std::string> expect_hidden(Context& c, const Args& a) {
+    if (!c.d.shown(a[0])) return std::nullopt;
+    return as_written(a[0]) + " is shown";
+}
+
+std::optional<std::string> expect_text(Context& c, const Args& a) {
+    if (!c.d.shown(a[0])) return absent(c.d, a[0]);
+    const auto text = c.d.text(a[0]);
+    if (!text) return as_written(a[0]) + " shows no text";
+    if (*text == a[1]) return std::nullopt;
+    return "the text is " + as_written(*text);
+}
+
+bool setting_matches(int v, std::string_view w) { return number<int>(w) == v; }
+bool setting_matches(float v, std::string_view w) { return number<float>(w) == v; }
+bool setting_matches(const std::string& v, std::string_view w) { return v == w; }
+bool setting_matches(const std::vector<std::string>& v, std::string_view w) { return nlohmann::json(v).dump() == w; }
+
+std::string describe(int v) { return "the whole number " + std::to_string(v); }
+std::string describe(float v) {
+    char buf[32];
+    const auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+    return "the number " + std::string(buf, end);
+}
+std::string describe(const std::string& v) { return "the text " + as_written(v); }
+std::string describe(const std::vector<std::string>& v) { return "the list " + nlohmann::json(v).dump(); }
+
+std::optional<std::string> expect_setting(Context& c, const Args& a) {
+    const auto& values = c.d.settings().values();
+    const auto it = values.find(a[0]);
+    if (it == values.end()) return as_written(a[0]) + " is not set";
+    return std::visit(
+        [&](const auto& v) -> std::optional<std::string> {
+            if (setting_matches(v, a[1])) return std::nullopt;
+            return "it holds " + describe(v);
+        },
+        it->second);
+}
+
+std::optional<std::string> expect_scene(Context& c, const Args& a) {
+    const std::string active = c.d.active_scene();
+    if (active == a[0]) return std::nullopt;
+    return "the active scene is " + as_written(active);
+}
+
+const std::vector<CommandSpec>& commands() {
+    static const std::vector<CommandSpec> table = {
+        {"press", "press NAME", {Arg::word}, press},
+        {"type", "type FIELD TEXT", {Arg::word, Arg::word}, type},
+        {"keyboard", "keyboard TEXT", {Arg::word}, keyboard},
+        {"gaze", "gaze NAME", {Arg::word}, gaze},
+        {"gaze-off", "gaze-off", {}, [](Context& c, const Args&) { c.d.gaze_off(); return std::nullopt; }},
+        {"wait", "wait SECONDS", {Arg::seconds},
+         [](Context& c, const Args& a) { c.d.run_for(*number<float>(a[0])); return std::nullopt; }},
+        {"frames", "frames N", {Arg::count},
+         [](Context& c, const Args& a) { c.d.run_frames(*number<int>(a[0])); return std::nullopt; }},
+        // The simulated microphone joins the driver with the audio back-ends.
+        {"mic", "mic FILE.wav", {Arg::word},
+         [](Context&, const Args&) { return std::optional<std::string>("the microphone back-end is not available yet"); }},
+        {"expect shown", "expect shown NAME", {Arg::word}, expect_shown},
+        {"expect hidden", "expect hidden NAME", {Arg::word}, expect_hidden},
+        {"expect text", "expect text NAME \"TEXT\"", {Arg::word, Arg::word}, expect_text},
+        {"expect setting", "expect setting KEY VALUE", {Arg::word, Arg::word}, expect_setting},
+        {"expect scene", "expect scene NAME", {Arg::word}, expect_scene},
+        {"dump", "dump", {},
+         [](Context& c, const Args&) { c.out << c.d.dump() << "\n" << std::flush; return std::nullopt; }},
+    };
+    return table;
+}
+
+std::size_t word_count(std::string_view name) { return static_cast<std::size_t>(std::count(name.begin(), name.end(), ' ')) + 1; }
+
+std::string joined(const std::vector<std::string>& words, std::size_t n) {
+    std::string out;
+    for (std::size_t i = 0; i < n && i < words.size(); ++i) out += (i ? " " : "") + words[i];
+    return out;
+}
+
+const CommandSpec* find_command(const std::vector<std::string>& words) {
+    for (const auto& spec : commands())
+        if (joined(words, word_count(spec.name)) == spec.name) return &spec;
+    return nullptr;
+}
+
+std::string unknown_command(const std::vector<std::string>& words) {
+    const bool two_words = std::any_of(commands().begin(), commands().end(), [&](const CommandSpec& s) {
+        return word_count(s.name) == 2 && s.name.substr(0, s.name.find(' ')) == words[0];
+    });
+    std::string known;
+    for (const auto& s : commands()) known += (known.empty() ? "" : ", ") + std::string(s.name);
+    return "unknown command " + as_written(joined(words, two_words ? 2 : 1)) + "; the commands are " + known;
+}
+
+// Why a word does not fit its kind, or nullopt when it does.
+std::optional<std::string> check_arg(Arg kind, const std::string& word) {
+    switch (kind) {
+    case Arg::word:
+        return std::nullopt;
+    case Arg::seconds: {
+        const auto s = number<float>(word);
+        if (s && std::isfinite(*s) && *s >= 0) return std::nullopt;
+        return as_written(word) + " is not a number of seconds (0 or more)";
+    }
+    case Arg::count: {
+        const auto n = number<int>(word);
+        if (n && *n >= 0) return std::nullopt;
+        return as_written(word) + " is not a whole number (0 or more)";
+    }
+    }
+    return std::nullopt;
+}
+
+std::string_view trimmed(std::string_view s) {
+    while (!s.empty() && is_blank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && is_blank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+// Reads the quoted word starting at s[i] (a quote); leaves i after the closing quote.
+std::string quoted_word(std::string_view s, std::size_t& i) {
+    std::string word;
+    for (++i; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c == '"') {
+            ++i;
+            if (i < s.size() && !is_blank(s[i])) throw std::invalid_argument("a closing quote must end its word");
+            return word;
+        }
+        if (c != '\\') {
+            word += c;
+            continue;
+        }
+        if (++i == s.size()) break;
+        switch (s[i]) {
+        case '"': word += '"'; break;
+        case '\\': word += '\\'; break;
+        case 'n': word += '\n'; break;
+        default: throw std::invalid_argument(std::string("unknown escape \\") + s[i] + " in a quoted text");
+        }
+    }
+    throw std::invalid_argument("a quoted text is not closed");
+}
+
+}  // namespace
+
+std::vector<std::string> split_words(std::string_view line) {
+    std::vector<std::string> words;
+    std::size_t i = 0;
+    for (;;) {
+        while (i < line.size() && is_blank(line[i])) ++i;
+        if (i == line.size()) return words;
+        if (line[i] == '"') {
+            words.push_back(quoted_word(line, i));
+            continue;
+        }
+        const std::size_t start = i;
+        while (i < line.size() && !is_blank(line[i])) ++i;
+        words.emplace_back(line.substr(start, i - start));
+    }
+}
+
+std::optional<ScriptCommand> parse_line(std::string_view line, int number) {
+    const std::string_view source = trimmed(line);
+    if (source.empty() || source.front() == '#') return std::nullopt;
+    const auto fail = [&](const std::string& why) { return ScriptFailure(number, std::string(source) + ": " + why); };
+    std::vector<std::string> words;
+    try {
+        words = split_words(source);
+    } catch (const std::invalid_argument& e) {
+        throw fail(e.what());
+    }
+    const CommandSpec* spec = find_command(words);
+    if (!spec) throw fail(unknown_command(words));
+    const std::size_t name_words = word_count(spec->name);
+    std::vector<std::string> args(words.begin() + static_cast<std::ptrdiff_t>(name_words), words.end());
+    if (args.size() != spec->args.size())
+        throw fail("expected " + std::string(spec->usage) + " (quote a text that holds blanks)");
+    for (std::size_t i = 0; i < args.size(); ++i)
+        if (auto why = check_arg(spec->args[i], args[i])) throw fail(*why);
+    return ScriptCommand{number, std::string(source), std::string(spec->name), std::move(args)};
+}
+
+std::vector<ScriptCommand> parse_script(std::string_view text) {
+    std::vector<ScriptCommand> out;
+    int number = 0;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        ++number;
+        if (auto c = parse_line(text.substr(0, end), number)) out.push_back(std::move(*c));
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    }
+    return out;
+}
+
+std::string script_usage() {
+    std::string out;
+    for (const auto& s : commands()) out += std::string(s.usage) + "\n";
+    return out;
+}
+
+void ScriptRunner::run(const ScriptCommand& command) {
+    const auto it = std::find_if(commands().begin(), commands().end(),
+                                 [&](const CommandSpec& s) { return s.name == command.name; });
+    if (it == commands().end()) throw ScriptFailure(command.line, command.source + ": unknown command");
+    Context context{driver_, out_};
+    if (auto seen = it->run(context, command.args)) throw ScriptFailure(command.line, command.source + ": " + *seen);
+}
+
+void ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
+    for (const auto& c : commands) run(c);
+}
+
+}  // namespace testing

@@ -1,0 +1,58 @@
+// The built `rostrava` executable on the application's own scenes.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "scenes/registry.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status;
+    std::string out, err;
+};
+
+std::string read_file(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Runs the executable with `args` (shell words), feeding `input` on standard input.
+Outcome rostrava(const std::string& args, const std::string& input = "") {
+    const fs::path dir = fs::temp_directory_path() / ("rostrava-bin-" + std::to_string(std::random_device{}()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "in") << input;
+    const std::string command = std::string("'") + ROSTRAVA_RUNNER + "' " + args + " <'" + (dir / "in").string() +
+                                "' >'" + (dir / "out").string() + "' 2>'" + (dir / "err").string() + "'";
+    const int raw = std::system(command.c_str());
+    Outcome r{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read_file(dir / "out"), read_file(dir / "err")};
+    fs::remove_all(dir);
+    return r;
+}
+
+TEST(RostravaBinary, ListsTheApplicationsScenes) {
+    const auto r = rostrava("scenes");
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::string expected;
+    for (const auto& name : scenes::registry().names()) expected += name + "\n";
+    EXPECT_EQ(r.out, expected);
+    EXPECT_NE(r.out.find("intro_scene\n"), std::string::npos);
+}
+
+TEST(RostravaBinary, TakesAPipedScriptAndExitsNonZeroOnAFailedLine) {
+    EXPECT_EQ(rostrava("run", "expect scene intro_scene\n").status, 0);
+    const auto r = rostrava("run", "\nexpect scene nowhere\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("<stdin> line 2: expect scene nowhere: the active scene is \"intro_scene\"\n"), std::string::npos)
+        << r.err;
+}
+
+}  // namespace

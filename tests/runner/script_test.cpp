@@ -1,0 +1,209 @@
+#include "testing/script.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "tests/runner/fixture_app.h"
+
+namespace {
+
+using testing::ScriptFailure;
+using Words = std::vector<std::string>;
+
+TEST(ScriptWords, FollowTheQuotingRules) {
+    struct Case {
+        const char* line;
+        Words words;
+    };
+    const Case cases[] = {
+        {"press  open_room", {"press", "open_room"}},
+        {"\tkeyboard\thello ", {"keyboard", "hello"}},
+        {R"(type email_InputField "a b  c")", {"type", "email_InputField", "a b  c"}},
+        {R"(expect text title "say \"hi\"\\now\n")", {"expect", "text", "title", "say \"hi\"\\now\n"}},
+        {R"(type field "")", {"type", "field", ""}},
+        // Only a word that begins with a quote is quoted; others are literal.
+        {R"(expect setting codes ["a","b"])", {"expect", "setting", "codes", R"(["a","b"])"}},
+        {R"(type f a\nb)", {"type", "f", R"(a\nb)"}},
+        {"", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(testing::split_words(c.line), c.words) << c.line;
+}
+
+TEST(ScriptWords, RejectQuotingFaults) {
+    const char* cases[] = {
+        R"(type f "never closed)",
+        R"(type f "ends in a backslash\)",
+        R"(type f "closed"early)",
+        R"(type f "bad \t escape")",
+    };
+    for (const char* line : cases) EXPECT_THROW(testing::split_words(line), std::invalid_argument) << line;
+}
+
+TEST(ScriptParse, SkipsBlankAndCommentLinesAndCountsThem) {
+    const auto commands = testing::parse_script("# a comment\n\n   \n  # indented comment\n  press open_room  \nexpect text title \"x y\"\n");
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[0].line, 5);
+    EXPECT_EQ(commands[0].name, "press");
+    EXPECT_EQ(commands[0].source, "press open_room");
+    EXPECT_EQ(commands[1].line, 6);
+    EXPECT_EQ(commands[1].name, "expect text");
+    EXPECT_EQ(commands[1].args, (Words{"title", "x y"}));
+}
+
+TEST(ScriptParse, NamesTheLineAndTheFault) {
+    struct Case {
+        const char* line;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"jump high", "line 3: jump high: unknown command \"jump\"; the commands are press, type,"},
+        {"expect visible x", "unknown command \"expect visible\""},
+        {"expect", "unknown command \"expect\""},
+        {"press", "press: expected press NAME (quote a text that holds blanks)"},
+        {"type email_InputField two words", "expected type FIELD TEXT"},
+        {"gaze-off now", "expected gaze-off"},
+        {"wait soon", "\"soon\" is not a number of seconds (0 or more)"},
+        {"wait -1", "is not a number of seconds"},
+        {"wait inf", "is not a number of seconds"},
+        {"frames 1.5", "\"1.5\" is not a whole number (0 or more)"},
+        {"frames -2", "is not a whole number"},
+        {"type f \"open", "a quoted text is not closed"},
+    };
+    for (const auto& c : cases) {
+        try {
+            testing::parse_script(std::string("press a\n# ok\n") + c.line + "\npress b\n");
+            ADD_FAILURE() << "accepted: " << c.line;
+        } catch (const ScriptFailure& f) {
+            EXPECT_EQ(f.line(), 3) << c.line;
+            EXPECT_NE(std::string(f.what()).find(c.message), std::string::npos) << f.what();
+        }
+    }
+}
+
+class ScriptRun : public ::testing::Test {
+protected:
+    engine::SceneRegistry registry = runner_test::fixture_registry();
+    testing::Driver d{{.registry = &registry}};
+    std::ostringstream out;
+    testing::ScriptRunner runner{d, out};
+
+    void SetUp() override { d.load("intro_scene"); }
+    void run(const std::string& script) { runner.run(testing::parse_script(script)); }
+    // The message of the failure the script ends with.
+    std::string failure(const std::string& script) {
+        try {
+            run(script);
+        } catch (const ScriptFailure& f) {
+            return f.what();
+        }
+        return "(no failure)";
+    }
+};
+
+TEST_F(ScriptRun, DrivesTheApplicationAsAUser) {
+    run(R"(
+        expect scene intro_scene
+        expect text title "Welcome\n\"friend\""
+        type email_InputField "ana@example.com"
+        expect setting user_email ana@example.com
+        press count_press
+        press count_press
+        expect setting presses 2
+        keyboard "+more"
+        expect text email_InputField "ana@example.com+more"
+        expect setting user_email ana@example.com
+        gaze poster
+        expect text poster_text seen
+        gaze-off
+        expect text poster_text left
+        expect hidden secret_panel
+        expect hidden secret_text
+        expect shown plain_object
+        press open_room
+        expect scene intro_scene
+        frames 1
+        expect scene room
+        expect text room_text "in the room"
+        press open_main_menu
+        wait 0.5
+        expect scene main_room_1
+    )");
+    EXPECT_NEAR(d.rt().time().exact_time, 2.0 / 64 + 0.5, 1e-6);
+}
+
+TEST_F(ScriptRun, ExpectSettingComparesByTheStoredType) {
+    d.settings().set_float("scale", 1.4f);
+    d.settings().set_string("number_text", "07");
+    d.settings().set_string_array("codes", {"abc", ""});
+    run(R"(
+        expect setting scale 1.4
+        expect setting number_text 07
+        expect setting codes ["abc",""]
+    )");
+}
+
+TEST_F(ScriptRun, FailuresNameTheLineAndWhatWasSeen) {
+    d.settings().set_int("presses", 3);
+    d.settings().set_float("scale", 1.4f);
+    d.settings().set_string_array("codes", {"abc"});
+    struct Case {
+        const char* command;
+        const char* seen;
+    };
+    const Case cases[] = {
+        {"press nowhere", "press nowhere: no shown object is named \"nowhere\""},
+        {"press secret_text", "no shown object is named \"secret_text\" (one exists, hidden)"},
+        {"press plain_object", "\"plain_object\" is not a button"},
+        {"press locked_press", "the button refused the click"},
+        {"type plain_object x", "\"plain_object\" is not an input field"},
+        {"type nowhere x", "no shown object is named \"nowhere\""},
+        {"gaze nowhere", "no shown object is named \"nowhere\""},
+        {"mic speech.wav", "mic speech.wav: the microphone back-end is not available yet"},
+        {"expect shown secret_panel", "no shown object is named \"secret_panel\" (one exists, hidden)"},
+        {"expect hidden title", "\"title\" is shown"},
+        {"expect text title Welcome", "the text is \"Welcome\\n\\\"friend\\\"\""},
+        {"expect text plain_object x", "\"plain_object\" shows no text"},
+        {"expect text nowhere x", "no shown object is named \"nowhere\""},
+        {"expect setting user_email a@b", "\"user_email\" is not set"},
+        {"expect setting presses 4", "it holds the whole number 3"},
+        {"expect setting scale 1.5", "it holds the number 1.4"},
+        {"expect setting codes [\"abd\"]", "it holds the list [\"abc\"]"},
+        {"expect scene room", "the active scene is \"intro_scene\""},
+    };
+    for (const auto& c : cases) {
+        const std::string message = failure(std::string("expect scene intro_scene\n\n") + c.command + "\n");
+        EXPECT_EQ(message.rfind("line 3: ", 0), 0u) << message;
+        EXPECT_NE(message.find(c.seen), std::string::npos) << message;
+    }
+}
+
+TEST_F(ScriptRun, KeyboardWithoutAFieldReachesNothing) {
+    d.rt().find("keyboard")->set_active(false);
+    EXPECT_NE(failure("keyboard abc").find("no shown virtual keyboard has a field to type into"), std::string::npos);
+    EXPECT_EQ(*d.text("email_InputField"), "");
+}
+
+TEST_F(ScriptRun, StopsAtTheFirstFailure) {
+    EXPECT_NE(failure("press count_press\nexpect setting presses 5\npress count_press\n").find("line 2:"),
+              std::string::npos);
+    EXPECT_EQ(d.settings().get_int("presses"), 1) << "the line after the failure never ran";
+}
+
+TEST_F(ScriptRun, DumpWritesTheVisibleStateAsJson) {
+    d.settings().set_int("presses", 2);
+    run("dump");
+    const auto state = nlohmann::json::parse(out.str());
+    EXPECT_EQ(state["scene"], "intro_scene");
+    EXPECT_EQ(state["settings"]["presses"], 2);
+    bool title_seen = false, secret_seen = false;
+    for (const auto& o : state["shown"]) {
+        title_seen |= o["name"] == "title" && o["text"] == "Welcome\n\"friend\"";
+        secret_seen |= o["name"] == "secret_text";
+    }
+    EXPECT_TRUE(title_seen);
+    EXPECT_FALSE(secret_seen);
+}
+
+}  // namespace
