@@ -42,20 +42,29 @@ struct FilePart {
     std::vector<std::uint8_t> bytes;
 };
 
-// The body of a POST: text fields and file parts, each kept in the order added.
+// The body of a POST: text fields and file parts, kept in the order added (a multipart body
+// interleaves them in that order).
 class Form {
 public:
     Form() = default;
-    Form(std::initializer_list<Field> fields) : fields_(fields) {}
+    Form(std::initializer_list<Field> fields);
     Form& add(std::string name, std::string value);
     Form& add_file(std::string field, std::string file_name, std::vector<std::uint8_t> bytes,
                    std::string content_type = "application/octet-stream");
     const std::vector<Field>& fields() const { return fields_; }
     const std::vector<FilePart>& files() const { return files_; }
 
+    struct PartRef {
+        bool file;           // into files() when set, else into fields()
+        std::size_t index;
+    };
+    // Every part, text or file, in the order added.
+    const std::vector<PartRef>& order() const { return order_; }
+
 private:
     std::vector<Field> fields_;
     std::vector<FilePart> files_;
+    std::vector<PartRef> order_;
 };
 
 // A request as a transport sends it.

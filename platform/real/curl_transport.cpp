@@ -74,13 +74,15 @@ std::string url_encoded(CURL* easy, const Form& form) {
 
 curl_mime* multipart(CURL* easy, const Form& form) {
     curl_mime* mime = curl_mime_init(easy);
-    for (const auto& f : form.fields()) {
+    for (const auto& ref : form.order()) {
         curl_mimepart* part = curl_mime_addpart(mime);
-        curl_mime_name(part, f.name.c_str());
-        curl_mime_data(part, f.value.data(), f.value.size());
-    }
-    for (const auto& f : form.files()) {
-        curl_mimepart* part = curl_mime_addpart(mime);
+        if (!ref.file) {
+            const Field& f = form.fields()[ref.index];
+            curl_mime_name(part, f.name.c_str());
+            curl_mime_data(part, f.value.data(), f.value.size());
+            continue;
+        }
+        const FilePart& f = form.files()[ref.index];
         curl_mime_name(part, f.field.c_str());
         curl_mime_data(part, reinterpret_cast<const char*>(f.bytes.data()), f.bytes.size());
         curl_mime_filename(part, f.file_name.c_str());

@@ -18,13 +18,19 @@ struct RequestState {
 
 // ---- Form and Transfer ----
 
+Form::Form(std::initializer_list<Field> fields) {
+    for (const auto& f : fields) add(f.name, f.value);
+}
+
 Form& Form::add(std::string name, std::string value) {
+    order_.push_back({false, fields_.size()});
     fields_.push_back({std::move(name), std::move(value)});
     return *this;
 }
 
 Form& Form::add_file(std::string field, std::string file_name, std::vector<std::uint8_t> bytes,
                      std::string content_type) {
+    order_.push_back({true, files_.size()});
     files_.push_back({std::move(field), std::move(file_name), std::move(content_type), std::move(bytes)});
     return *this;
 }

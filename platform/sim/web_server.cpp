@@ -135,7 +135,9 @@ void WebServer::start(std::shared_ptr<Transfer> transfer) {
     const Outgoing& out = transfer->request;
     Address a = split(out.url);
     Received r{out.method, out.url, std::move(a.host), std::move(a.path), out.encoding,
-               out.form.fields(), out.form.files(), rt_.time().frame, rt_.time().exact_time};
+               out.form.fields(), out.form.files(), {}, rt_.time().frame, rt_.time().exact_time};
+    for (const auto& ref : out.form.order())
+        r.part_names.push_back(ref.file ? out.form.files()[ref.index].field : out.form.fields()[ref.index].name);
     const Route* route = match(r);
     Response reply = route ? route->handler(r) : Response::status(404, "Not Found");
     received_.push_back(std::move(r));

@@ -31,6 +31,7 @@ struct Received {
     Encoding encoding = Encoding::none;
     std::vector<Field> fields;
     std::vector<FilePart> files;
+    std::vector<std::string> part_names;   // text fields and file parts together, in the order sent
     std::uint64_t frame = 0;   // the frame it was sent in
     double time = 0;           // and the game time
 

@@ -171,6 +171,7 @@ TEST(WebServer, RecordsFieldsInOrderAndFilePartsWithTheirBytes) {
     EXPECT_EQ(upload.encoding, web::Encoding::multipart);
     EXPECT_EQ(upload.host, "lp.example");
     EXPECT_EQ(upload.field_names(), (std::vector<std::string>{"room_name", "email_address", "share"}));
+    EXPECT_EQ(upload.part_names, (std::vector<std::string>{"room_name", "email_address", "file", "share"}));
     ASSERT_NE(upload.file("file"), nullptr);
     EXPECT_EQ(upload.file("file")->file_name, "audio_file.gz");
     EXPECT_EQ(upload.file("file")->content_type, "application/octet-stream");

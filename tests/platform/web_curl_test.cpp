@@ -20,6 +20,7 @@ using web::Outcome;
 // What the server saw of one POST, with the URL-encoded fields decoded in the order they came.
 struct Seen {
     std::string content_type;
+    std::vector<std::string> part_order;
     std::vector<std::pair<std::string, std::string>> fields;
     std::multimap<std::string, httplib::MultipartFormData> parts;
 };
@@ -58,7 +59,16 @@ public:
     LoopbackServer() {
         server_.Post("/form", [this](const httplib::Request& req, httplib::Response& res) {
             std::lock_guard lock(mutex_);
-            seen_.push_back({req.get_header_value("Content-Type"), form_fields(req.body), req.files});
+            seen_.push_back({req.get_header_value("Content-Type"), {}, form_fields(req.body), req.files});
+            res.set_content("received", "text/plain");
+        });
+        // Reads the parts one by one, as they come, to see their order.
+        server_.Post("/parts", [this](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& read) {
+            std::vector<std::string> order;
+            read([&](const httplib::MultipartFormData& part) { order.push_back(part.name); return true; },
+                 [](const char*, std::size_t) { return true; });
+            std::lock_guard lock(mutex_);
+            seen_.push_back({req.get_header_value("Content-Type"), order, {}, {}});
             res.set_content("received", "text/plain");
         });
         server_.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
@@ -186,6 +196,20 @@ TEST_F(CurlTransport, MultipartCarriesTextFieldsAndFileBytes) {
     EXPECT_EQ(file.content, std::string(audio.begin(), audio.end()));
     EXPECT_EQ(parts.find("file0")->second.content_type, "audio/wav");
     EXPECT_EQ(parts.find("file0")->second.content, std::string("\x01\x02\x03"));
+}
+
+TEST_F(CurlTransport, MultipartPartsGoInTheOrderAdded) {
+    testing::Driver d(real_network());
+    web::Form form;
+    form.add_file("file", "audio_file.gz", {'R', 'I', 'F', 'F'});
+    form.add("room_name", "pub_charity").add("email_address", "a@b.c").add("audio_upload_name", "Unnamed").add("share", "1");
+    web::Request r = client(d).post(server.url("/parts"), form);
+    run_until_done(d, r);
+    ASSERT_TRUE(r.succeeded()) << r.error();
+    const auto seen = server.seen();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].part_order,
+              (std::vector<std::string>{"file", "room_name", "email_address", "audio_upload_name", "share"}));
 }
 
 TEST_F(CurlTransport, HttpErrorStatusCarriesItsStatusLineAndBody) {
