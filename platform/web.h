@@ -150,9 +150,8 @@ public:
     Request post_multipart(std::string url, Form form);
 
     Request send(Outgoing request);
-    Transport& transport() { return *transport_; }
-    std::size_t in_flight() const { return running_.size(); }
 
+    // The pump step that install() adds: polls the transports and publishes progress and outcomes.
     void pump();
 
 private:

@@ -24,7 +24,6 @@ public:
 
     void start(std::shared_ptr<Transfer> transfer) override;
     void poll() override;
-    std::size_t running() const { return active_.size(); }
 
     struct Active;
 
