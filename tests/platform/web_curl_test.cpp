@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 
@@ -86,8 +87,10 @@ public:
                                          return sink.write(chunk.data(), chunk.size());
                                      });
         });
-        server_.Get("/stall", [](const httplib::Request&, httplib::Response& res) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+        // Answers only when the server shuts down (or after 5 s), long past the client's timeout.
+        server_.Get("/stall", [this](const httplib::Request&, httplib::Response& res) {
+            std::unique_lock lock(mutex_);
+            stopping_.wait_for(lock, std::chrono::seconds(5), [this] { return stopped_; });
             res.set_content("late", "text/plain");
         });
         port_ = server_.bind_to_any_port("127.0.0.1");
@@ -95,6 +98,11 @@ public:
         for (int i = 0; i < 500 && !server_.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     ~LoopbackServer() {
+        {
+            std::lock_guard lock(mutex_);
+            stopped_ = true;
+        }
+        stopping_.notify_all();
         server_.stop();
         thread_.join();
     }
@@ -110,6 +118,8 @@ private:
     int port_ = 0;
     std::thread thread_;
     std::mutex mutex_;
+    std::condition_variable stopping_;
+    bool stopped_ = false;
     std::vector<Seen> seen_;
 };
 
@@ -280,7 +290,7 @@ TEST_F(CurlTransport, StalledReplyEndsAfterTheConfiguredTimeout) {
     testing::Driver d(real_network(1));
     web::Request r = client(d).get(server.url("/stall"));
     run_until_done(d, r);
-    EXPECT_EQ(r.outcome(), Outcome::network_error) << "the reply comes after 2.5 s, past the 1 s stall limit";
+    EXPECT_EQ(r.outcome(), Outcome::network_error) << "no reply within the 1 s stall limit";
     EXPECT_FALSE(r.error().empty());
 }
 
