@@ -90,6 +90,13 @@ std::optional<std::string> gaze(Context& c, const Args& a) {
     return absent(c.d, a[0]);
 }
 
+// What the simulated microphone hears from now on.
+std::optional<std::string> mic(Context& c, const Args& a) {
+    const engine::FileStatus fed = c.d.mic().feed_file(a[0]);
+    if (fed) return std::nullopt;
+    return fed.error;
+}
+
 std::optional<std::string> expect_shown(Context& c, const Args& a) {
     if (c.d.shown(a[0])) return std::nullopt;
     return absent(c.d, a[0]);
@@ -151,9 +158,7 @@ const std::vector<CommandSpec>& commands() {
          [](Context& c, const Args& a) { c.d.run_for(*number<float>(a[0])); return std::nullopt; }},
         {"frames", "frames N", {Arg::count},
          [](Context& c, const Args& a) { c.d.run_frames(*number<int>(a[0])); return std::nullopt; }},
-        // The simulated microphone joins the driver with the audio back-ends.
-        {"mic", "mic FILE.wav", {Arg::word},
-         [](Context&, const Args&) { return std::optional<std::string>("the microphone back-end is not available yet"); }},
+        {"mic", "mic FILE.wav", {Arg::word}, mic},
         {"expect shown", "expect shown NAME", {Arg::word}, expect_shown},
         {"expect hidden", "expect hidden NAME", {Arg::word}, expect_hidden},
         {"expect text", "expect text NAME \"TEXT\"", {Arg::word, Arg::word}, expect_text},

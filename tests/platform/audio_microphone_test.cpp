@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "testing/driver.h"
+#include "testing/script.h"
 
 namespace {
 
@@ -78,6 +80,18 @@ TEST_F(Mic, FeedFromAnUnreadableFileIsAClearError) {
     const engine::FileStatus status = mic.feed_file(bad);
     EXPECT_FALSE(status);
     EXPECT_NE(status.error.find("broken.wav"), std::string::npos) << status.error;
+}
+
+TEST_F(Mic, ScriptCommandFeedsTheFile) {
+    const auto wav = d.working_directory() / "speech.wav";
+    ASSERT_TRUE(engine::write_wav(wav, *engine::AudioClip::from_samples("speech", std::vector<float>(22050, 0.5f), 1, 22050)));
+    std::ostringstream out;
+    testing::ScriptRunner(d, out).run(testing::parse_script("mic " + wav.string() + "\n"));
+    auto clip = service.start("", true, 1, 22050);
+    d.run_for(0.5f);
+    std::vector<float> heard(11025);
+    ASSERT_TRUE(clip->get_data(heard, 0));
+    EXPECT_NEAR(heard[5000], 0.5f, 1e-3f);
 }
 
 }  // namespace

@@ -160,7 +160,7 @@ TEST_F(ScriptRun, FailuresNameTheLineAndWhatWasSeen) {
         {"type plain_object x", "\"plain_object\" is not an input field"},
         {"type nowhere x", "no shown object is named \"nowhere\""},
         {"gaze nowhere", "no shown object is named \"nowhere\""},
-        {"mic speech.wav", "mic speech.wav: the microphone back-end is not available yet"},
+        {"mic speech.wav", "mic speech.wav: audio file speech.wav: System error : No such file or directory."},
         {"expect shown secret_panel", "no shown object is named \"secret_panel\" (one exists, hidden)"},
         {"expect hidden title", "\"title\" is shown"},
         {"expect text title Welcome", "the text is \"Welcome\\n\\\"friend\\\"\""},
