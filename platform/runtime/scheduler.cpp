@@ -1,7 +1,6 @@
 #include "platform/runtime/scheduler.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "platform/runtime/component.h"
 #include "platform/runtime/log.h"
@@ -99,29 +98,35 @@ bool Scheduler::is_invoking(const Component& owner) const {
 }
 
 void Scheduler::run_due_invokes() {
-    // Each invocation runs at most once a frame, earliest due first.
-    std::vector<std::uint64_t> ran;
-    for (;;) {
-        std::size_t best = std::numeric_limits<std::size_t>::max();
-        for (std::size_t i = 0; i < invokes_.size(); ++i) {
-            const Invocation& inv = invokes_[i];
-            if (inv.cancelled || inv.owner->dying_ || inv.owner->object().marked_for_destroy()) continue;
-            if (inv.due > time_.exact_time + time_margin) continue;
-            if (std::find(ran.begin(), ran.end(), inv.order) != ran.end()) continue;
-            if (best == std::numeric_limits<std::size_t>::max() ||
-                std::tie(inv.due, inv.order) < std::tie(invokes_[best].due, invokes_[best].order))
-                best = i;
-        }
-        if (best == std::numeric_limits<std::size_t>::max()) break;
-        Invocation& inv = invokes_[best];
-        ran.push_back(inv.order);
+    // Each invocation runs at most once a frame, earliest due first. Only the one that runs moves
+    // its due time, so a heap of the due ones, topped up with those the callbacks add, picks the
+    // same order as scanning them all again after every callback, without that cost.
+    const double now = time_.exact_time + time_margin;
+    const auto runs_later = [this](std::size_t a, std::size_t b) {
+        return std::tie(invokes_[b].due, invokes_[b].order) < std::tie(invokes_[a].due, invokes_[a].order);
+    };
+    std::vector<std::size_t> due;
+    std::size_t looked_at = 0;
+    const auto take_new = [&] {
+        for (; looked_at < invokes_.size(); ++looked_at)
+            if (invokes_[looked_at].due <= now) {
+                due.push_back(looked_at);
+                std::push_heap(due.begin(), due.end(), runs_later);
+            }
+    };
+    take_new();
+    while (!due.empty()) {
+        std::pop_heap(due.begin(), due.end(), runs_later);
+        Invocation& inv = invokes_[due.back()];
+        due.pop_back();
+        if (inv.cancelled || inv.owner->dying_ || inv.owner->object().marked_for_destroy()) continue;
         auto fn = inv.fn;
         if (inv.period < 0)
             inv.cancelled = true;
         else
             inv.due += std::max(inv.period, 1e-4f);
-        Runtime& rt = inv.owner->runtime();
-        rt.guard(fn);
+        inv.owner->runtime().guard(fn);
+        take_new();
     }
     std::erase_if(invokes_, [](const Invocation& i) { return i.cancelled; });
 }

@@ -1,0 +1,38 @@
+// Loading the application's real scenes, and one frame of the main room once it runs.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "testing/driver.h"
+
+namespace {
+
+// Each iteration replaces the scene by itself and runs until it has begun: the frame at whose end
+// the old objects go and the builder runs, then the frame in which the new components begin (and
+// a course variant asks for its base room, which joins at that frame's end).
+void BM_LoadScene(benchmark::State& state, const std::string& scene) {
+    testing::Driver d;
+    d.load(scene);
+    for (auto _ : state) {
+        d.load(scene);
+        d.run_frames(1);
+    }
+    state.counters["objects"] = static_cast<double>(d.rt().object_count());
+    if (!d.errors().empty()) state.SkipWithError(d.errors().front().c_str());
+}
+
+void BM_SceneFrame(benchmark::State& state, const std::string& scene) {
+    testing::Driver d;
+    d.load(scene);
+    d.run_frames(2);
+    for (auto _ : state) d.rt().frame(d.dt());
+    if (!d.errors().empty()) state.SkipWithError(d.errors().front().c_str());
+}
+
+BENCHMARK_CAPTURE(BM_LoadScene, main_room_1, std::string("main_room_1"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LoadScene, intro_scene, std::string("intro_scene"))->Unit(benchmark::kMicrosecond);
+// A course variant adds its base room on top in the same load.
+BENCHMARK_CAPTURE(BM_LoadScene, english_presentation, std::string("english_presentation"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SceneFrame, main_room_1, std::string("main_room_1"))->Unit(benchmark::kMicrosecond);
+
+}  // namespace
