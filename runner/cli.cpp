@@ -81,7 +81,8 @@ int run_cli(int argc, const char* const* argv, Console& console, const engine::S
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return app.exit(e, console.out, console.err);
+        // Help is a success; every other parse error is a run that could not start.
+        return app.exit(e, console.out, console.err) == 0 ? 0 : 2;
     }
     if (scenes->parsed()) {
         for (const auto& name : registry.names()) console.out << name << "\n";

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -44,7 +45,7 @@ TEST(RostravaBinary, ListsTheApplicationsScenes) {
     std::string expected;
     for (const auto& name : scenes::registry().names()) expected += name + "\n";
     EXPECT_EQ(r.out, expected);
-    EXPECT_NE(r.out.find("intro_scene\n"), std::string::npos);
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 116);
 }
 
 TEST(RostravaBinary, TakesAPipedScriptAndExitsNonZeroOnAFailedLine) {

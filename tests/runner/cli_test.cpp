@@ -58,9 +58,13 @@ TEST_F(Cli, ScenesListsTheRegisteredScenesInOrder) {
     EXPECT_EQ(r.out, "intro_scene\nroom\nmain_room_1\n");
 }
 
-TEST_F(Cli, ASubcommandIsRequired) {
-    EXPECT_NE(cli({}).status, 0);
-    EXPECT_NE(cli({"fly"}).status, 0);
+TEST_F(Cli, ASubcommandIsRequiredAndBadOptionsStopTheStart) {
+    EXPECT_EQ(cli({}).status, 2);
+    EXPECT_EQ(cli({"fly"}).status, 2);
+    EXPECT_EQ(cli({"run", "--fly"}).status, 2);
+    const auto help = cli({"run", "--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--setting-int KEY=N"), std::string::npos) << help.out;
 }
 
 TEST_F(Cli, RunsAScriptFileToItsEnd) {
@@ -106,7 +110,7 @@ TEST_F(Cli, InteractivePromptKeepsGoingAfterAFailure) {
 TEST_F(Cli, BuildChoosesTheStartScene) {
     EXPECT_EQ(cli({"run", "--build", "phone"}, "expect scene intro_scene\n").status, 0);
     EXPECT_EQ(cli({"run", "--build", "standalone"}, "expect scene main_room_1\n").status, 0);
-    EXPECT_NE(cli({"run", "--build", "tablet"}, "").status, 0);
+    EXPECT_EQ(cli({"run", "--build", "tablet"}, "").status, 2);
 
     engine::SceneRegistry phone_only;
     phone_only.add("intro_scene", [](engine::SceneBuilder&) {});
@@ -120,7 +124,7 @@ TEST_F(Cli, DeviceIsLoadedAtStart) {
     EXPECT_EQ(cli({"run", "--device", "daydream"}, "expect text device_text daydream\n").status, 0);
     EXPECT_EQ(cli({"run", "--device", "none"}, "expect text device_text \"\"\n").status, 0);
     EXPECT_EQ(cli({"run"}, "expect text device_text \"\"\n").status, 0);
-    EXPECT_NE(cli({"run", "--device", "helmet"}, "").status, 0);
+    EXPECT_EQ(cli({"run", "--device", "helmet"}, "").status, 2);
 }
 
 TEST_F(Cli, SettingsAreStoredBeforeLaunch) {
