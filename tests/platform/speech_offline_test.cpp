@@ -70,13 +70,16 @@ TEST(SlowOfflineSpeech, SpokenWavGivesATranscriptAndAFinalResult) {
     EXPECT_TRUE(heard.any_final());
     const std::regex shape("([^ ]+ )+");
     std::string finals;
+    int interims = 0;
     for (const auto& e : heard.events)
         for (const auto& r : e.results) {
             const std::string& t = r.alternatives.at(0).transcript;
             EXPECT_TRUE(std::regex_match(t, shape)) << "'" << t << "'";
             if (r.final) finals += t;
+            else ++interims;
         }
     EXPECT_FALSE(finals.empty());
+    EXPECT_GT(interims, 0) << "hypotheses come while the speech goes on";
     std::cout << "offline transcript: " << finals << "\n";
 }
 
