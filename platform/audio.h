@@ -166,7 +166,6 @@ public:
     FileStatus append(std::span<const float> interleaved);
     void flush();
     void close();
-    bool is_open() const { return file_ != nullptr; }
 
 private:
     void* file_ = nullptr;   // the library's handle

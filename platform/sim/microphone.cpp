@@ -28,8 +28,6 @@ void SimMicrophone::feed_signal(std::function<float(double)> signal) {
     signal_at_ = 0;
 }
 
-void SimMicrophone::feed_silence() { feed_samples({}, 0); }
-
 // Brings the rest of the fed samples to the capture rate once it is known.
 void SimMicrophone::prepare_feed() {
     if (rate_ <= 0 || feed_rate_ <= 0 || feed_rate_ == rate_ || feed_at_ >= feed_.size()) return;

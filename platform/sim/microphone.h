@@ -30,7 +30,6 @@ public:
     void feed_samples(std::vector<float> mono, int rate);
     // A signal of game time since it was fed (seconds), evaluated at each captured sample.
     void feed_signal(std::function<float(double)> signal);
-    void feed_silence();
 
     std::vector<std::string> devices() const override { return device_names; }
     ClipPtr start(std::string_view device, bool looping, int length_seconds, int rate) override;
@@ -40,8 +39,6 @@ public:
 
     // Writes what was heard up to game time `now` into the clip (run in the pump).
     void pump(double now);
-    // The clip of the running capture (nullptr when none runs).
-    const ClipPtr& capture_clip() const { return clip_; }
     // Starts so far (for tests and the runner).
     int start_count() const { return start_count_; }
 

@@ -49,6 +49,17 @@ TEST_F(Scripted, UtterancesGrowAsInterimResultsThenEndFinal) {
     EXPECT_EQ(speech.blocks.size(), 7u);
 }
 
+TEST_F(Scripted, WithoutInterimResultsOnlyFinalsCome) {
+    speech.set_transcript("hello there");
+    l.listen(speech);
+    l.connection->stop_listening();
+    l.connection->options().interim_results = false;
+    l.connection->start_listening([this](const auto& e) { l.events.push_back(e); }, {}, {});
+    for (int i = 0; i < 3; ++i) l.block();
+    d.run_frames(1);
+    EXPECT_EQ(l.transcripts(), (std::vector<std::string>{"final: hello there "}));
+}
+
 TEST_F(Scripted, StopGivesTheHeardPartAsFinal) {
     speech.set_transcript("one two three");
     l.listen(speech);
@@ -64,6 +75,7 @@ TEST_F(Scripted, StopGivesTheHeardPartAsFinal) {
 TEST_F(Scripted, RecordsOptionsAndBlocks) {
     l.connection = speech.connect(speech.authenticate("key"));
     l.connection->set_service_url("https://speech.example/instance");
+    l.connection->set_streaming_multipart(true);
     l.connection->options().silence_threshold = 0.08f;
     l.connection->options().inactivity_timeout = -1;
     ASSERT_TRUE(l.connection->start_listening({}, {}, {}));
@@ -74,6 +86,7 @@ TEST_F(Scripted, RecordsOptionsAndBlocks) {
     EXPECT_EQ(speech.listened_with[0].inactivity_timeout, -1);
     EXPECT_FLOAT_EQ(speech.blocks.at(0).max_level, 0.3f);
     EXPECT_EQ(speech.connections.at(0).lock()->service_url(), "https://speech.example/instance");
+    EXPECT_TRUE(speech.connections.at(0).lock()->streaming_multipart());
     EXPECT_EQ(speech.api_keys, (std::vector<std::string>{"key"}));
 }
 
