@@ -6,6 +6,7 @@
 #include "scenes/kits/event_hub.h"
 #include "scenes/kits/intro_panels.h"
 #include "scenes/kits/scene_openers.h"
+#include "scenes/kits/usage_tracker.h"
 
 namespace scenes {
 namespace {
@@ -15,6 +16,7 @@ constexpr std::string_view anxiety_rooms[] = {"anx_impromptu", "anx_speech_test"
 void fit_out_anxiety_room(engine::SceneBuilder& s) {
     kits::camera_rig(s);
     kits::event_hub(s);
+    kits::usage_tracker(s);
     kits::main_menu_button(s);
     kits::intro_panels(s);
 }

@@ -7,6 +7,7 @@
 #include "scenes/kits/event_hub.h"
 #include "scenes/kits/intro_panels.h"
 #include "scenes/kits/scene_openers.h"
+#include "scenes/kits/usage_tracker.h"
 
 namespace scenes {
 namespace {
@@ -25,6 +26,7 @@ constexpr std::string_view base_rooms[] = {
 void fit_out_base_room(engine::SceneBuilder& s) {
     kits::camera_rig(s);
     kits::event_hub(s);
+    kits::usage_tracker(s);
     kits::main_menu_button(s);
     kits::intro_panels(s);
 }

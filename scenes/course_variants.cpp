@@ -8,6 +8,7 @@
 #include "scenes/kits/camera_rig.h"
 #include "scenes/kits/event_hub.h"
 #include "scenes/kits/scene_openers.h"
+#include "scenes/kits/usage_tracker.h"
 
 namespace scenes {
 namespace {
@@ -15,6 +16,7 @@ namespace {
 void fit_out_course_variant(engine::SceneBuilder& s) {
     kits::camera_rig(s);
     kits::event_hub(s);
+    kits::usage_tracker(s);
     kits::main_menu_button(s);
     s.object("base_room").add<navigation::load_scene_additive>();
 }

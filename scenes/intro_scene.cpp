@@ -2,6 +2,7 @@
 #include "scenes/families.h"
 #include "scenes/kits/camera_rig.h"
 #include "scenes/kits/event_hub.h"
+#include "scenes/kits/usage_tracker.h"
 
 namespace scenes {
 
@@ -9,6 +10,7 @@ void register_intro_scene(engine::SceneRegistry& reg) {
     reg.add("intro_scene", [](engine::SceneBuilder& s) {
         kits::camera_rig(s);
         kits::event_hub(s);
+        kits::usage_tracker(s);
     });
 }
 

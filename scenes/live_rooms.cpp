@@ -5,6 +5,7 @@
 #include "scenes/kits/camera_rig.h"
 #include "scenes/kits/event_hub.h"
 #include "scenes/kits/scene_openers.h"
+#include "scenes/kits/usage_tracker.h"
 
 namespace scenes {
 namespace {
@@ -15,6 +16,7 @@ constexpr std::string_view live_rooms[] = {"voip_lobby", "voip_room1", "voip_roo
 void fit_out_live_room(engine::SceneBuilder& s) {
     kits::camera_rig(s);
     kits::event_hub(s);
+    kits::usage_tracker(s);
     kits::main_menu_button(s);
 }
 

@@ -6,6 +6,7 @@
 #include "scenes/kits/camera_rig.h"
 #include "scenes/kits/event_hub.h"
 #include "scenes/kits/scene_openers.h"
+#include "scenes/kits/usage_tracker.h"
 
 namespace scenes {
 namespace {
@@ -28,6 +29,7 @@ constexpr std::string_view standalone_scenes[] = {
 void fit_out_standalone_scene(engine::SceneBuilder& s) {
     kits::camera_rig(s);
     kits::event_hub(s);
+    kits::usage_tracker(s);
     kits::main_menu_button(s);
 }
 

@@ -71,6 +71,12 @@ void Scheduler::resume_due() {
     std::erase_if(routines_, [](const auto& s) { return s->done; });
 }
 
+void Scheduler::clear() {
+    for (auto& s : routines_) s->finish();
+    routines_.clear();
+    invokes_.clear();
+}
+
 void Scheduler::stop_owned_by(Component& c) {
     for (auto& weak : c.routines_)
         if (auto s = weak.lock()) {

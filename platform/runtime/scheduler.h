@@ -30,7 +30,9 @@ public:
 
     // Drops every entry owned by a component that is about to be freed.
     void purge_dying();
-    void clear() { routines_.clear(); invokes_.clear(); }
+    // Ends every routine: a suspended routine's frame holds its own state, so merely dropping
+    // the states would leak the routines still waiting when the runtime goes.
+    void clear();
 
 private:
     struct Invocation {
