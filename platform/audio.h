@@ -58,6 +58,7 @@ ClipPtr join_clips(const std::vector<ClipPtr>& clips, std::string name);
 // the filter's history between calls, so a stream cut into blocks converts as one piece. Mono.
 class Resampler {
 public:
+    // Throws std::invalid_argument unless both rates are positive.
     Resampler(int from_rate, int to_rate);
     // Converts the next chunk of input, appending what it completes to `out`.
     void push(std::span<const float> in, std::vector<float>& out);
@@ -77,7 +78,7 @@ private:
     long out_total_ = 0;
 };
 
-// The whole of `clip` at `rate`, mixed down to one channel.
+// The whole of `clip` at `rate`, mixed down to one channel; nullptr for a rate that is not positive.
 ClipPtr resample_mono(const AudioClip& clip, int rate);
 
 // ---- Audio sources ----

@@ -58,12 +58,13 @@ public:
         heard_speech_ = false;
         active_ = true;
     }
-    // Feeds 16 kHz samples; returns whether the decoder heard the utterance end.
-    bool feed(const std::vector<std::int16_t>& pcm) {
-        ps_process_raw(ps_.get(), pcm.data(), pcm.size(), FALSE, FALSE);
+    enum class Heard { more, utterance_ended, failed };
+    // Feeds 16 kHz samples.
+    Heard feed(const std::vector<std::int16_t>& pcm) {
+        if (ps_process_raw(ps_.get(), pcm.data(), pcm.size(), FALSE, FALSE) < 0) return Heard::failed;
         const bool in_speech = ps_get_in_speech(ps_.get()) != 0;
         if (in_speech) heard_speech_ = true;
-        return heard_speech_ && !in_speech;
+        return heard_speech_ && !in_speech ? Heard::utterance_ended : Heard::more;
     }
     bool heard_speech() const { return heard_speech_; }
     bool active() const { return active_; }
@@ -137,7 +138,14 @@ private:
             return static_cast<std::int16_t>(std::clamp(v, -1.0f, 1.0f) * 32767.0f);
         });
 
-        const bool ended = decoder_->feed(pcm_);
+        const Decoder::Heard heard = decoder_->feed(pcm_);
+        if (heard == Decoder::Heard::failed) {
+            decoder_->finish();
+            *owner_ = nullptr;
+            fail("the recogniser could not decode the audio");
+            return;
+        }
+        const bool ended = heard == Decoder::Heard::utterance_ended;
         const bool silent = options().detect_silence && block.max_level < options().silence_threshold;
         if (ended || (silent && decoder_->heard_speech())) {
             end_utterance();

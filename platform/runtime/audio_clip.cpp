@@ -63,6 +63,7 @@ ClipPtr join_clips(const std::vector<ClipPtr>& clips, std::string name) {
 }
 
 ClipPtr resample_mono(const AudioClip& clip, int rate) {
+    if (rate <= 0) return nullptr;
     const int ch = clip.channels();
     std::vector<float> mono(static_cast<std::size_t>(clip.samples()));
     for (std::size_t f = 0; f < mono.size(); ++f) {

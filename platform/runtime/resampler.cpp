@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <numeric>
+#include <stdexcept>
 
 namespace engine {
 namespace {
@@ -23,6 +24,7 @@ double window(double x, double half_width) {
 }  // namespace
 
 Resampler::Resampler(int from_rate, int to_rate) {
+    if (from_rate <= 0 || to_rate <= 0) throw std::invalid_argument("sample rates must be positive");
     const int g = std::gcd(from_rate, to_rate);
     from_ = from_rate / g;
     to_ = to_rate / g;
