@@ -1,5 +1,6 @@
 // The shared rooms that course variants add on top of themselves. Each also opens on its own,
 // and shows the intro panel of whichever scene is active.
+#include <algorithm>
 #include <string_view>
 
 #include "scenes/families.h"
@@ -8,6 +9,7 @@
 #include "scenes/kits/intro_panels.h"
 #include "scenes/kits/scene_openers.h"
 #include "scenes/kits/usage_tracker.h"
+#include "scenes/kits/speech_kit.h"
 
 namespace scenes {
 namespace {
@@ -20,6 +22,9 @@ constexpr std::string_view base_rooms[] = {
     "sales_elevator_pitch2", "sales_pitch", "ttt_explain_topic",
 };
 
+// The listening exercises play a recording to the user; no speech is analysed there.
+constexpr std::string_view listening_rooms[] = {"lea_listening1", "lea_listening2"};
+
 // Runs again under every variant that adds the room, with the variant as the active scene: a kit
 // that must act once for a variant and its room together (the course-bundle loader) goes here,
 // not in the variants.
@@ -29,6 +34,7 @@ void fit_out_base_room(engine::SceneBuilder& s) {
     kits::usage_tracker(s);
     kits::main_menu_button(s);
     kits::intro_panels(s);
+    if (std::ranges::find(listening_rooms, s.name()) == std::ranges::end(listening_rooms)) kits::speech_kit(s);
 }
 
 }  // namespace

@@ -3,6 +3,14 @@
 #include "platform/config.h"
 
 namespace speech {
+namespace {
+
+void show_instead(engine::Object& shown, engine::Object& hidden) {
+    shown.set_active(true);
+    hidden.set_active(false);
+}
+
+}  // namespace
 
 void MicrophoneWidget::wake() {
     upload_server = config().learning_platform_host + "/resources/voice_recording";
@@ -21,25 +29,10 @@ void MicrophoneWidget::play_recording() {
 void MicrophoneWidget::pause_recording() { source->pause(); }
 void MicrophoneWidget::stop_playing_recording() { source->stop(); }
 
-void MicrophoneWidget::hide_play_show_pause() {
-    play_button->set_active(false);
-    pause_button->set_active(true);
-}
-
-void MicrophoneWidget::show_play_hide_pause() {
-    play_button->set_active(true);
-    pause_button->set_active(false);
-}
-
-void MicrophoneWidget::progress_usr_warning() {
-    progress_user_voice_warning->set_active(true);
-    canvas_stats_display->set_active(false);
-}
-
-void MicrophoneWidget::progress_usr_warning_back() {
-    progress_user_voice_warning->set_active(false);
-    canvas_stats_display->set_active(true);
-}
+void MicrophoneWidget::hide_play_show_pause() { show_instead(*pause_button, *play_button); }
+void MicrophoneWidget::show_play_hide_pause() { show_instead(*play_button, *pause_button); }
+void MicrophoneWidget::progress_usr_warning() { show_instead(*progress_user_voice_warning, *canvas_stats_display); }
+void MicrophoneWidget::progress_usr_warning_back() { show_instead(*canvas_stats_display, *progress_user_voice_warning); }
 
 void MicrophoneWidget::progress_usr_change_room() {
     invoke([this] { scenes().load("stats_room"); }, 0.5f);

@@ -14,7 +14,8 @@ using web::sim::Response;
 
 constexpr const char* upload_path = "/resources/voice_recording";
 
-// A room after a speech of two blocks, with its statistics shown.
+// A room after a speech, with its statistics shown. The capture runs on through the stop
+// sequence's grace period, so the recording holds every block the recogniser was handed.
 struct AfterSpeech : SpeechRoom {
     explicit AfterSpeech(std::function<float(double)> voice = [](double) { return 0.25f; }) {
         d.mic().feed_signal(std::move(voice));
@@ -40,6 +41,7 @@ struct AfterSpeech : SpeechRoom {
         EXPECT_TRUE(d.shown("save_and_or_upload_obj"));
     }
 
+    std::size_t recorded_bytes() { return 2u * block_samples * d.speech().blocks.size(); }
     bool temporary_wav_exists() const { return std::filesystem::exists(d.data_folder() / "user_voice_temp.wav"); }
 };
 
@@ -98,7 +100,7 @@ TEST(RecordingUpload, SendsTheFormAndShowsTheOutcomeForThreeSeconds) {
         ASSERT_NE(file, nullptr);
         EXPECT_EQ(file->file_name, "audio_file.gz");
         EXPECT_EQ(file->content_type, "application/octet-stream");
-        EXPECT_EQ(file->bytes.size(), 44u + 2u * 2u * block_samples);
+        EXPECT_EQ(file->bytes.size(), 44u + room.recorded_bytes());
         EXPECT_TRUE(room.d.log().contains("Audio byte length: " + std::to_string(file->bytes.size())));
 
         room.d.run_for(3.0f);
@@ -160,7 +162,7 @@ TEST(RecordingUpload, TheFileIsA16BitWavOfTheRecordingWithLoudSamplesClamped) {
     ASSERT_EQ(sent.size(), 1u);
     const std::vector<std::uint8_t>& wav = sent[0].file("file")->bytes;
 
-    const std::uint32_t data_bytes = 2u * 2u * block_samples;
+    const auto data_bytes = static_cast<std::uint32_t>(room.recorded_bytes());
     ASSERT_EQ(wav.size(), 44u + data_bytes);
     EXPECT_EQ(tag(wav, 0), "RIFF");
     EXPECT_EQ(le32(wav, 4), 36u + data_bytes);

@@ -13,7 +13,7 @@ TEST(WidgetButtons, PlayPauseAndStopTheJoinedRecording) {
     room.show_statistics();
     auto& source = *room.mic().source;
     ASSERT_NE(source.clip(), nullptr);
-    EXPECT_FLOAT_EQ(source.clip()->length(), 1.0f);
+    EXPECT_FLOAT_EQ(source.clip()->length(), 0.5f * static_cast<float>(room.d.speech().blocks.size()));
 
     ASSERT_TRUE(room.d.press("play_button"));
     room.d.run_for(0.25f);
