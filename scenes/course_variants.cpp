@@ -6,6 +6,7 @@
 #include "app/navigation/scene_tables.h"
 #include "scenes/families.h"
 #include "scenes/kits/camera_rig.h"
+#include "scenes/kits/client_scenes.h"
 #include "scenes/kits/event_hub.h"
 #include "scenes/kits/scene_openers.h"
 #include "scenes/kits/usage_tracker.h"
@@ -18,6 +19,7 @@ void fit_out_course_variant(engine::SceneBuilder& s) {
     kits::event_hub(s);
     kits::usage_tracker(s);
     kits::main_menu_button(s);
+    kits::client_scene(s);
     s.object("base_room").add<navigation::load_scene_additive>();
 }
 

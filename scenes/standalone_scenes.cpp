@@ -4,6 +4,7 @@
 
 #include "scenes/families.h"
 #include "scenes/kits/camera_rig.h"
+#include "scenes/kits/client_scenes.h"
 #include "scenes/kits/event_hub.h"
 #include "scenes/kits/scene_openers.h"
 #include "scenes/kits/usage_tracker.h"
@@ -31,6 +32,7 @@ void fit_out_standalone_scene(engine::SceneBuilder& s) {
     kits::event_hub(s);
     kits::usage_tracker(s);
     kits::main_menu_button(s);
+    kits::client_scene(s);
 }
 
 }  // namespace
