@@ -8,11 +8,12 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <ctime>
 
 #include "platform/real/pocketsphinx_speech.h"
+#include "scenes/kits/camera_rig.h"
+#include "scenes/kits/speech_kit.h"
 #include "testing/driver.h"
 
 namespace {
@@ -87,70 +88,38 @@ void report_rtf(benchmark::State& state, double total) {
     state.counters["rtf"] = benchmark::Counter(total / audio_seconds, benchmark::Counter::kAvgIterations);
 }
 
-// The capture loop of the speech widget: half-second blocks read from the looping one-second
-// capture clip as its write position passes each half, peak level, block clip, handed over.
-struct Capture : engine::Component {
-    std::shared_ptr<engine::SpeechConnection> connection;
-    std::vector<engine::ClipPtr> playback;
-    bool done = false;
+// A room holding only the camera rig and the speech kit.
+const engine::SceneRegistry& speech_room() {
+    static const engine::SceneRegistry reg = [] {
+        engine::SceneRegistry r;
+        r.add("speech_room", [](engine::SceneBuilder& s) {
+            kits::camera_rig(s);
+            kits::speech_kit(s);
+        });
+        return r;
+    }();
+    return reg;
+}
 
-    engine::Routine run() {
-        auto& mic = service<engine::Microphone>();
-        const engine::ClipPtr clip = mic.start("", true, 1, capture_rate);
-        co_await engine::next_frame();
-        const int half = clip->samples() / 2;
-        bool first = true;
-        std::vector<float> block(static_cast<std::size_t>(half));
-        while (!done) {
-            const int pos = mic.position("");
-            if (first && pos < half) {
-                co_await engine::seconds(static_cast<float>(half - pos) / capture_rate);
-                continue;
-            }
-            if (!first && pos >= half) {
-                co_await engine::seconds(static_cast<float>(clip->samples() - pos) / capture_rate);
-                continue;
-            }
-            clip->get_data(block, first ? 0 : half);
-            const auto [lo, hi] = std::minmax_element(block.begin(), block.end());
-            const float peak = std::max(std::abs(*lo), *hi);
-            auto part = engine::AudioClip::from_samples("Recording", block, clip->channels(), capture_rate);
-            playback.push_back(part);
-            connection->on_listen({part, peak});
-            first = !first;
-        }
-    }
-};
-
-// Our path: simulated microphone fed from the file, capture loop, offline recogniser.
+// Our path: the speech kit's microphone widget capturing from the simulated microphone fed with
+// the file, each half-second block going to the offline recogniser, up to the end of its stop.
 void BM_CaptureAndRecognise(benchmark::State& state) {
     const Files& files = minute_of_speech();
     std::size_t words = 0;
     double total = 0;
     for (auto _ : state) {
         const double cpu0 = process_cpu_seconds();
-        testing::Driver d;
-        auto speech = engine::real::install_offline_speech(d.rt());
+        testing::Driver d(testing::DriverOptions{.registry = &speech_room()});
+        engine::real::install_offline_speech(d.rt());
         if (!d.mic().feed_file(files.at_capture_rate)) state.SkipWithError("cannot feed the microphone");
-        auto& capture = d.load_fixture<Capture>("MicWidget");
-        capture.connection = speech->connect(speech->authenticate(""));
-        auto& options = capture.connection->options();
-        options.detect_silence = true;
-        options.silence_threshold = 0.08f;
-        options.interim_results = true;
-        std::string transcript;
-        capture.connection->start_listening(
-            [&](const engine::SpeechRecognitionEvent& e) {
-                for (const auto& r : e.results)
-                    if (r.final) transcript += r.alternatives.at(0).transcript;
-            },
-            {}, {});
-        capture.start(capture.run());
+        d.load("speech_room");
+        if (!d.press("StartRecording")) state.SkipWithError("no start button");
         d.run_for(static_cast<float>(audio_seconds) + 0.6f);
-        capture.done = true;
-        capture.connection->stop_listening();
-        d.run_frames(1);
+        d.press("stop_recording");
+        d.run_for(4.0f);
+        d.run_frames(2);
         note_cost(state, process_cpu_seconds() - cpu0, total);
+        const std::string transcript = d.text("ResultsField").value_or("");
         words = static_cast<std::size_t>(std::count(transcript.begin(), transcript.end(), ' '));
     }
     state.counters["words"] = static_cast<double>(words);
