@@ -78,6 +78,13 @@ void MicrophoneWidget::take_block(int offset, int samples) {
     if (_service) _service->on_listen(record);
 }
 
+// Leaving the room in the middle of a speech must not leave the microphone or the stream running.
+void MicrophoneWidget::destroyed() {
+    if (_recordingRoutine != 0)
+        if (auto* mic = runtime().find_service<engine::Microphone>()) mic->end(_microphoneID);
+    close_connection();
+}
+
 void MicrophoneWidget::StopRecording() {
     if (_recordingRoutine == 0) return;
     service<engine::Microphone>().end(_microphoneID);

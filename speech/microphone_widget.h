@@ -55,6 +55,7 @@ public:
     std::string audio_name, user_email_address, m_Scene;
 
     void wake() override;
+    void destroyed() override;
 
     // Buttons.
     void StartRecording();

@@ -81,6 +81,16 @@ TEST(Capture, LostMicrophoneEndsTheCaptureAndKeepsTheBlocksPlayable) {
     EXPECT_FALSE(room.d.shown("play_button"));
 }
 
+TEST(Capture, LeavingTheRoomMidSpeechEndsMicrophoneAndStream) {
+    SpeechRoom room;
+    room.speak_for(1.1f);
+    ASSERT_TRUE(room.d.mic().is_recording(""));
+    room.d.load("stats_room");
+    EXPECT_FALSE(room.d.mic().is_recording(""));
+    EXPECT_EQ(room.d.speech().stops, 1);
+    EXPECT_TRUE(room.d.errors().empty());
+}
+
 TEST(Capture, NoCaptureClipEndsAtOnceWithNothingRecorded) {
     SpeechRoom room;
     room.d.mic().no_clip = true;
