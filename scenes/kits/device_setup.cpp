@@ -1,7 +1,30 @@
 #include "scenes/kits/device_setup.h"
 
+#include "app/launch/change_eye_res.h"
+#include "app/launch/check_headset_type.h"
+#include "app/launch/create_internal_folders.h"
+#include "app/launch/daydream_headset.h"
+#include "app/launch/permissions_user.h"
+
 namespace kits {
 
-void device_setup(engine::SceneBuilder&) {}
+void device_components(engine::SceneBuilder& s) {
+    engine::Object& device = s.object("device_setup");
+    device.add<app::permissions_user>();
+    device.add<app::create_internal_folders>();
+    device.add<app::change_eye_res>();
+    device.add<app::check_headset_type>();
+}
+
+DeviceObjects device_setup(engine::SceneBuilder& s) {
+    device_components(s);
+    DeviceObjects made{s.object("oculus_go_obj"), s.object("app_analysis"), s.object("app_stats")};
+    for (engine::Object* o : {&made.oculus_go_obj, &made.app_analysis, &made.app_stats}) o->set_active(false);
+    auto& headset = s.object("daydream_headset").add<app::daydream_headset>();
+    headset.oculus_go_obj = made.oculus_go_obj;
+    headset.app_analysis = made.app_analysis;
+    headset.app_stats = made.app_stats;
+    return made;
+}
 
 }  // namespace kits
