@@ -73,6 +73,29 @@ TEST(Routine, EndsWithItsObjectWhenDestroyedOrHidden) {
     EXPECT_EQ(d.rt().scheduler().live_routines(), 0u);
 }
 
+TEST(Routine, SuspendedRoutineIsFreedWithItsRuntime) {
+    struct Noted {
+        bool* freed;
+        ~Noted() { *freed = true; }
+    };
+    struct Waiter : engine::Component {
+        bool* freed = nullptr;
+        engine::Routine wait_long() {
+            Noted local{freed};
+            co_await engine::seconds(100);
+        }
+    };
+    bool freed = false;
+    {
+        testing::Driver d;
+        auto& w = d.load_fixture<Waiter>("w", [&](Waiter& c) { c.freed = &freed; });
+        w.start(w.wait_long());
+        d.run_frames(1);
+        EXPECT_FALSE(freed);
+    }
+    EXPECT_TRUE(freed);
+}
+
 TEST(Routine, StopsThroughItsHandle) {
     testing::Driver d;
     auto& s = d.load_fixture<Stepper>("s");
