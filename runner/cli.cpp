@@ -43,7 +43,7 @@ void add_run(CLI::App& app, RunArgs& a) {
     run->add_option("--data", a.options.data_folder,
                     "Keep the device's data in DIR, so a later run is a returning user (default: a fresh install)")
         ->type_name("DIR");
-    run->add_option("--config", a.options.config_file, "Build settings from a JSON file")->type_name("FILE");
+    run->add_option("--config", a.options.config_file, "Build settings from a JSON file; web requests then go to the hosts it names")->type_name("FILE");
     run->add_option("--script", a.options.script_file, "Commands to run, one a line (default: standard input)")->type_name("FILE");
     run->add_option("--setting", a.settings, "Store a text setting before launch (repeatable)")->type_name("KEY=VALUE");
     run->add_option("--setting-int", a.int_settings, "Store a whole-number setting before launch (repeatable)")

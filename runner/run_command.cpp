@@ -114,8 +114,15 @@ int run_application(const RunOptions& o, Console& console, const engine::SceneRe
         // leaves no half-run script behind.
         if (!o.script_file.empty() || !console.in_is_terminal)
             script = Script{testing::parse_script(script_text(o, console)), script_name(o)};
-        driver.emplace(testing::DriverOptions{
-            .data_folder = o.data_folder, .registry = &registry, .vr_device = o.device, .config = std::move(config)});
+        // A configuration names the hosts to talk to, and their replies take real time; without
+        // one the built-in defaults name none, and requests go to the simulated server.
+        const bool real_hosts = config != nullptr;
+        driver.emplace(testing::DriverOptions{.data_folder = o.data_folder,
+                                              .registry = &registry,
+                                              .vr_device = o.device,
+                                              .config = std::move(config),
+                                              .web = real_hosts ? testing::WebBackend::curl : testing::WebBackend::simulated,
+                                              .real_time = real_hosts});
     } catch (const StartError& e) {
         console.err << "rostrava: " << e.message << "\n";
         return 2;

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <thread>
 
 #include "platform/real/curl_transport.h"
 #include "scenes/registry.h"
@@ -21,6 +22,7 @@ std::filesystem::path make_temp_folder() {
 }  // namespace
 
 Driver::Driver(DriverOptions options) : dt_(options.dt) {
+    if (options.real_time) wall_start_ = std::chrono::steady_clock::now();
     if (options.data_folder.empty()) {
         const auto root = make_temp_folder();
         own_folder_ = true;
@@ -66,20 +68,26 @@ void Driver::load(std::string_view scene) {
     run_frames(1);
 }
 
+void Driver::step() {
+    rt_->frame(dt_);
+    if (wall_start_)
+        std::this_thread::sleep_until(*wall_start_ + std::chrono::duration<double>(rt_->time().exact_time));
+}
+
 void Driver::run_frames(int n) {
-    for (int i = 0; i < n; ++i) rt_->frame(dt_);
+    for (int i = 0; i < n; ++i) step();
 }
 
 void Driver::run_for(float seconds) {
     const double end = rt_->time().exact_time + seconds - 1e-6;
-    while (rt_->time().exact_time < end) rt_->frame(dt_);
+    while (rt_->time().exact_time < end) step();
 }
 
 bool Driver::run_until(const std::function<bool()>& pred, float max_seconds) {
     const double end = rt_->time().exact_time + max_seconds;
     while (!pred()) {
         if (rt_->time().exact_time >= end) return false;
-        rt_->frame(dt_);
+        step();
     }
     return true;
 }

@@ -3,6 +3,7 @@
 // and the runner's script mode.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -37,6 +38,9 @@ struct DriverOptions {
     std::shared_ptr<const engine::Config> config;
     bool echo_log = false;                            // print log lines to stderr
     WebBackend web = WebBackend::simulated;
+    // Frames keep pace with the wall clock, as on a device: replies of a real network take
+    // real time, which a run of frames as fast as they compute would outpace.
+    bool real_time = false;
 };
 
 class Driver {
@@ -95,10 +99,13 @@ public:
     std::string dump() const;
 
 private:
+    void step();
+
     std::filesystem::path data_folder_;
     std::filesystem::path working_dir_;
     bool own_folder_ = false;
     float dt_;
+    std::optional<std::chrono::steady_clock::time_point> wall_start_;   // set when frames keep real time
     std::unique_ptr<engine::Runtime> rt_;
     std::shared_ptr<engine::sim::SimVrDevice> vr_;
     std::shared_ptr<engine::sim::SimAndroid> android_;
