@@ -1,5 +1,4 @@
 // Opening the recognition connection and switching it on and off.
-#include "platform/config.h"
 #include "speech/microphone_widget.h"
 
 namespace speech {
