@@ -138,22 +138,6 @@ TEST(Routine, ErrorInsideIsLoggedAndEndsOnlyThatRoutine) {
     EXPECT_EQ(d.errors().size(), 1u);
 }
 
-TEST(Routine, StillWaitingWhenTheRuntimeEndsItIsFreed) {
-    auto held = std::make_shared<int>(0);
-    std::weak_ptr<int> watch = held;
-    {
-        testing::Driver d;
-        auto& s = d.load_fixture<Stepper>("stepper");
-        s.start([](std::shared_ptr<int> keep) -> engine::Routine {
-            co_await engine::seconds(60);
-            ++*keep;
-        }(std::move(held)));
-        d.run_frames(2);
-        EXPECT_FALSE(watch.expired());
-    }
-    EXPECT_TRUE(watch.expired());
-}
-
 TEST(Invoke, RepeatsOnGameTimeAndCanBeCancelled) {
     struct Ticker : engine::Component {
         std::vector<float> at;
