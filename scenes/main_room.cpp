@@ -8,7 +8,6 @@
 #include "scenes/kits/resource_downloads.h"
 #include "scenes/kits/scene_openers.h"
 #include "scenes/kits/survey_panels.h"
-#include "scenes/kits/usage_tracker.h"
 
 namespace scenes {
 namespace {
@@ -26,7 +25,6 @@ void fit_out_main_room(engine::SceneBuilder& s) {
     kits::camera_rig(s);
     kits::event_hub(s);
     kits::device_setup(s);
-    kits::usage_tracker(s);
     engine::Object& menu = opener_menu(s);
     kits::resource_downloads(s);
     kits::survey_panels(s, menu, s.object("Canvas_code_button"));

@@ -5,6 +5,7 @@
 #include "app/launch/create_internal_folders.h"
 #include "app/launch/daydream_headset.h"
 #include "app/launch/permissions_user.h"
+#include "scenes/kits/usage_tracker.h"
 
 namespace kits {
 
@@ -18,7 +19,7 @@ void device_components(engine::SceneBuilder& s) {
 
 DeviceObjects device_setup(engine::SceneBuilder& s) {
     device_components(s);
-    DeviceObjects made{s.object("oculus_go_obj"), s.object("app_analysis"), s.object("app_stats")};
+    DeviceObjects made{s.object("oculus_go_obj"), kits::usage_tracker(s).object(), s.object("app_stats")};
     for (engine::Object* o : {&made.oculus_go_obj, &made.app_analysis, &made.app_stats}) o->set_active(false);
     auto& headset = s.object("daydream_headset").add<app::daydream_headset>();
     headset.oculus_go_obj = made.oculus_go_obj;

@@ -26,8 +26,18 @@ std::string totals_reply(int sessions, const char* seconds, std::vector<std::pai
     return out + "]}";
 }
 
+// On a controller headset the main room starts its own tracker when none runs yet.
+testing::DriverOptions standalone_headset() { return {.vr_device = "daydream"}; }
+
+int running_trackers(testing::Driver& d) {
+    int n = 0;
+    for (const engine::Object* o : d.rt().roots())
+        if (o->name() == "app_analysis" && o->shown() && o->get<usage::app_analysis>()) ++n;
+    return n;
+}
+
 struct Tracked : ::testing::Test {
-    testing::Driver d;
+    testing::Driver d{standalone_headset()};
     void SetUp() override { d.settings().set_string("user_email", "ana@example.org"); }
     std::vector<Received> uploads() { return d.web().requests_to(usage_path); }
     usage::app_analysis& tracker() { return *d.get<usage::app_analysis>("app_analysis"); }
@@ -115,13 +125,27 @@ TEST_F(Tracked, ARoomWithItsOwnTrackerNeitherDoublesUploadsNorVisits) {
     d.load("stats_room");
     d.run_frames(2);
     d.load("main_room_1");
-    EXPECT_EQ(d.rt().count_components<usage::app_analysis>(), 1);
+    EXPECT_EQ(running_trackers(d), 1);
     EXPECT_EQ(&tracker(), first) << "the first tracker stays; the copies remove themselves";
     d.run_for(18.1f);
     EXPECT_EQ(uploads().size(), 4u);
     EXPECT_EQ(d.web().count(totals_path), 1u);
     EXPECT_EQ(field_int(uploads().back(), "room_num2"), 2);
     EXPECT_EQ(field_int(uploads().back(), "room_num10"), 1);
+}
+
+TEST(UsageTracker, OnAPhoneTheStartSceneTrackerCarriesOnThroughTheMainRoom) {
+    testing::Driver d({.vr_device = "cardboard"});
+    d.settings().set_string("user_email", "ana@example.org");
+    d.web().on_post(totals_path, Response::text(totals_reply(0, "0")));
+    d.load("intro_scene");
+    ASSERT_TRUE(d.run_until([&] { return d.active_scene() == "main_room_1"; }, 2));
+    d.run_for(10.2f);
+    EXPECT_EQ(running_trackers(d), 1);
+    const auto sent = d.web().requests_to(usage_path);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(field_int(sent.back(), "room_num1"), 1);
+    EXPECT_EQ(field_int(sent.back(), "room_num2"), 1);
 }
 
 TEST_F(Tracked, StartingTwiceKeepsOneTimedUpload) {
@@ -159,7 +183,7 @@ TEST_F(Tracked, AReplyWithoutTotalsCountsAsNotFetched) {
 }
 
 TEST(UsageTracker, WithoutAnIdentityNothingIsTimedOrPostedButReportsStillGo) {
-    testing::Driver d;
+    testing::Driver d(standalone_headset());
     d.load("main_room_1");
     d.run_for(20);
     EXPECT_TRUE(d.web().requests().empty());
