@@ -28,7 +28,7 @@ engine::Routine confirm_download(engine::Component& owner, ResourceRequest reque
         owner.log().info("Success");
 }
 
-engine::Routine download_to_file(engine::Component& owner, std::string_view path, std::filesystem::path target,
+engine::Routine download_to_file(engine::Component& owner, std::string path, std::filesystem::path target,
                                  bool& stored) {
     const ResourceRequest request = resource_request(owner, path);
     const web::Request reply = send(owner, request);

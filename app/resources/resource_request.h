@@ -33,7 +33,7 @@ engine::Routine confirm_download(engine::Component& owner, ResourceRequest reque
 
 // Fetches the resource into `target`, replacing it only once the whole reply is there, and
 // begins the confirmation. `stored` tells whether it arrived; failures are logged.
-engine::Routine download_to_file(engine::Component& owner, std::string_view path, std::filesystem::path target,
+engine::Routine download_to_file(engine::Component& owner, std::string path, std::filesystem::path target,
                                  bool& stored);
 
 engine::Routine show_for(engine::Ref<engine::Object> sign, float seconds);
