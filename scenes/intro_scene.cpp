@@ -14,6 +14,7 @@
 #include "scenes/kits/camera_rig.h"
 #include "scenes/kits/device_setup.h"
 #include "scenes/kits/event_hub.h"
+#include "scenes/kits/identity_pages.h"
 #include "scenes/kits/usage_tracker.h"
 
 namespace scenes {
@@ -227,6 +228,8 @@ void build_intro_scene(engine::SceneBuilder& s) {
     pages.guide_menu_intro = layout["guide_menu_intro"].get<engine::Text>();
     pages.guide_menu_features = layout["guide_menu_features"].get<engine::Text>();
     permissions.statusText = layout["statusText"].get<engine::Text>();
+    pages.identity_page = kits::identity_fields(s, layout["canvas_code"], pages);
+    kits::registration_fields(s, layout["canvas_free_user"], pages);
 }
 
 }  // namespace

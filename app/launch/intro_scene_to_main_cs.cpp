@@ -1,5 +1,6 @@
 #include "app/launch/intro_scene_to_main_cs.h"
 
+#include "app/identity/identity_page.h"
 #include "platform/android.h"
 #include "platform/config.h"
 #include "platform/settings.h"
@@ -62,8 +63,10 @@ void intro_scene_to_main_cs::show_page(const engine::Ref<engine::Object>& page, 
 
 void intro_scene_to_main_cs::canvas_intro_fn() { show_page(canvas_intro, Title::show); }
 void intro_scene_to_main_cs::canvas_free_user_fn() { show_page(canvas_free_user, Title::keep); }
-// Identity entry binds its input fields here once it exists.
-void intro_scene_to_main_cs::canvas_code_fn() { show_page(canvas_code, Title::keep); }
+void intro_scene_to_main_cs::canvas_code_fn() {
+    show_page(canvas_code, Title::keep);
+    identity_page->prepare_entry_fields();
+}
 void intro_scene_to_main_cs::canvas_free_user_end_fn() { show_page(canvas_free_user_end, Title::show); }
 void intro_scene_to_main_cs::canvas_code_end_fn() { show_page(canvas_code_end, Title::show); }
 void intro_scene_to_main_cs::canvas_guide_fn() { show_page(canvas_guide, Title::hide); }

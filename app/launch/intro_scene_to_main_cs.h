@@ -9,6 +9,10 @@
 #include "platform/scene.h"
 #include "platform/ui.h"
 
+namespace identity {
+class identity_page;
+}
+
 namespace app {
 
 class intro_scene_to_main_cs : public engine::Component {
@@ -24,6 +28,7 @@ public:
     engine::Ref<engine::Object> back_code_intro, back_code_free_user_final, back_code_code_final;
 
     std::array<std::string, 7> course_codes_array;
+    engine::Ref<identity::identity_page> identity_page;   // the identity fields of `canvas_code`
 
     void begin() override;
 
