@@ -82,6 +82,8 @@ int run_script(testing::Driver& driver, const Script& script, Console& console) 
         console.err << script.source << " " << f.what() << "\n";
         return 1;
     }
+    const std::size_t n = script.commands.size();
+    console.err << script.source << ": " << n << (n == 1 ? " command" : " commands") << " ran to the end\n";
     return 0;
 }
 

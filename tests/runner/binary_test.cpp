@@ -56,4 +56,14 @@ TEST(RostravaBinary, TakesAPipedScriptAndExitsNonZeroOnAFailedLine) {
         << r.err;
 }
 
+TEST(RostravaBinary, RunsTheBundledLaunchExampleToItsEnd) {
+    const std::string script = std::string(ROSTRAVA_SOURCE_DIR) + "/examples/launch.txt";
+    const auto r = rostrava("run --script '" + script + "'");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err.find("[error]"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("[warning]"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(script + ": "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(" commands ran to the end\n"), std::string::npos) << r.err;
+}
+
 }  // namespace

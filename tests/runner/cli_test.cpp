@@ -71,7 +71,7 @@ TEST_F(Cli, RunsAScriptFileToItsEnd) {
     const auto script = write("ok.txt", "expect scene intro_scene\npress open_room\nframes 1\nexpect scene room\n");
     const auto r = cli({"run", "--script", script.string()});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.err, script.string() + ": 4 commands ran to the end\n");
 }
 
 TEST_F(Cli, AFailedLineExitsNonZeroNamingFileAndLine) {
@@ -193,7 +193,7 @@ TEST_F(Cli, AMissingScriptFileStopsTheRun) {
 TEST_F(Cli, ErrorsAndWarningsAlwaysGoToStderrInfoOnlyWhenVerbose) {
     const auto quiet = cli({"run"}, "press fail_press\n");
     EXPECT_EQ(quiet.status, 0);
-    EXPECT_EQ(quiet.err, "[error] the fixture failed on purpose\n");
+    EXPECT_EQ(quiet.err, "[error] the fixture failed on purpose\n<stdin>: 1 command ran to the end\n");
     const auto verbose = cli({"run", "--verbose"}, "press fail_press\n");
     EXPECT_NE(verbose.err.find("[info] launch report shown\n"), std::string::npos) << verbose.err;
     EXPECT_NE(verbose.err.find("[error] the fixture failed on purpose\n"), std::string::npos);
