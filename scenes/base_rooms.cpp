@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "scenes/families.h"
+#include "scenes/kits/bundle_loader.h"
 #include "scenes/kits/camera_rig.h"
 #include "scenes/kits/event_hub.h"
 #include "scenes/kits/intro_panels.h"
@@ -35,6 +36,7 @@ void fit_out_base_room(engine::SceneBuilder& s) {
     kits::main_menu_button(s);
     kits::intro_panels(s);
     if (std::ranges::find(listening_rooms, s.name()) == std::ranges::end(listening_rooms)) kits::speech_kit(s);
+    kits::bundle_loader(s);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "scenes/families.h"
+#include "scenes/kits/bundle_loader.h"
 #include "scenes/kits/camera_rig.h"
 #include "scenes/kits/event_hub.h"
 #include "scenes/kits/scene_openers.h"
@@ -18,6 +19,7 @@ void fit_out_live_room(engine::SceneBuilder& s) {
     kits::event_hub(s);
     kits::usage_tracker(s);
     kits::main_menu_button(s);
+    kits::bundle_loader(s);
 }
 
 }  // namespace

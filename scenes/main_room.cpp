@@ -2,7 +2,9 @@
 #include "app/navigation/scene_tables.h"
 #include "platform/ui.h"
 #include "scenes/families.h"
+#include "scenes/kits/bundle_loader.h"
 #include "scenes/kits/camera_rig.h"
+#include "scenes/kits/course_menu.h"
 #include "scenes/kits/device_setup.h"
 #include "scenes/kits/event_hub.h"
 #include "scenes/kits/resource_downloads.h"
@@ -28,6 +30,9 @@ void fit_out_main_room(engine::SceneBuilder& s) {
     engine::Object& menu = opener_menu(s);
     kits::resource_downloads(s);
     kits::survey_panels(s, menu, s.object("Canvas_code_button"));
+    course::CourseMain& courses = kits::course_menu(s, menu);
+    kits::course_catalogue(s, menu, *courses.canvas_main);
+    kits::main_room_bundle_loader(s, menu, courses);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "scenes/families.h"
+#include "scenes/kits/bundle_loader.h"
 #include "scenes/kits/camera_rig.h"
 #include "scenes/kits/client_scenes.h"
 #include "scenes/kits/event_hub.h"
@@ -33,6 +34,7 @@ void fit_out_standalone_scene(engine::SceneBuilder& s) {
     kits::usage_tracker(s);
     kits::main_menu_button(s);
     kits::client_scene(s);
+    kits::bundle_loader(s);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/real/curl_transport.h"
+#include "platform/sim/asset_bundles_media_host.h"
 #include "scenes/registry.h"
 
 namespace testing {
@@ -48,6 +49,10 @@ Driver::Driver(DriverOptions options) : dt_(options.dt) {
         web_ = web::sim::install_web_server(*rt_);
     mic_ = engine::sim::install_microphone(*rt_);
     speech_ = engine::sim::install_scripted_speech(*rt_);
+    bundles_ = bundles::AssetBundles::install(*rt_, data_folder_ / "bundle_cache");
+    if (web_)
+        bundles::sim::serve_bundles(*web_, rt_->config(),
+                                    options.bundle_folder.empty() ? std::filesystem::path(ROSTRAVA_CONTENT_DIR) / "bundles" : options.bundle_folder);
 }
 
 Driver::~Driver() {

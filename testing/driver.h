@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/asset_bundles.h"
 #include "platform/config.h"
 #include "platform/scene.h"
 #include "platform/settings.h"
@@ -41,6 +42,8 @@ struct DriverOptions {
     // Frames keep pace with the wall clock, as on a device: replies of a real network take
     // real time, which a run of frames as fast as they compute would outpace.
     bool real_time = false;
+    // The bundles the simulated media host serves; empty: the bundled content.
+    std::filesystem::path bundle_folder;
 };
 
 class Driver {
@@ -87,6 +90,7 @@ public:
     engine::sim::SimMicrophone& mic() { return *mic_; }
     // The scripted recogniser installed at start (a test may provide another back-end instead).
     engine::sim::ScriptedSpeech& speech() { return *speech_; }
+    bundles::AssetBundles& bundles() { return *bundles_; }
     const std::filesystem::path& data_folder() const { return data_folder_; }
     const std::filesystem::path& working_directory() const { return working_dir_; }
 
@@ -112,6 +116,7 @@ private:
     std::shared_ptr<web::sim::WebServer> web_;
     std::shared_ptr<engine::sim::SimMicrophone> mic_;
     std::shared_ptr<engine::sim::ScriptedSpeech> speech_;
+    std::shared_ptr<bundles::AssetBundles> bundles_;
 };
 
 template <class T>
