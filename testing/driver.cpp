@@ -49,7 +49,8 @@ Driver::Driver(DriverOptions options) : dt_(options.dt) {
         web_ = web::sim::install_web_server(*rt_);
     mic_ = engine::sim::install_microphone(*rt_);
     speech_ = engine::sim::install_scripted_speech(*rt_);
-    bundles_ = bundles::AssetBundles::install(*rt_, data_folder_ / "bundle_cache");
+    // The bundle cache lies beside the app data folder, as the engine keeps it apart from the app's files.
+    bundles_ = bundles::AssetBundles::install(*rt_, data_folder_.parent_path() / "bundle_cache");
     if (web_)
         bundles::sim::serve_bundles(*web_, rt_->config(),
                                     options.bundle_folder.empty() ? std::filesystem::path(ROSTRAVA_CONTENT_DIR) / "bundles" : options.bundle_folder);

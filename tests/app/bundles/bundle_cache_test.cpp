@@ -53,7 +53,7 @@ TEST(BundleCache, ADamagedCachedCopyIsTransferredAgain) {
     testing::Driver d;
     const std::string address = bundle_address(d, "courses_min4");
     load_and_wait(d, address, 5);
-    for (const auto& e : std::filesystem::directory_iterator(d.data_folder() / "bundle_cache")) {
+    for (const auto& e : std::filesystem::directory_iterator(d.data_folder().parent_path() / "bundle_cache")) {
         std::filesystem::resize_file(e.path(), std::filesystem::file_size(e.path()) / 2);
     }
     auto again = load_and_wait(d, address, 5);
@@ -89,7 +89,7 @@ TEST(BundleCache, ReleasedBundlesLeaveTheirObjectsAndClipsBehind) {
 
 TEST(BundleCache, ACacheThatNeverBecomesReadyIsReportedAndKeepsWaiting) {
     testing::Driver d;
-    std::ofstream(d.data_folder() / "bundle_cache") << "in the way";
+    std::ofstream(d.data_folder().parent_path() / "bundle_cache") << "in the way";
     d.load("pub_eye_contact");
     d.run_for(app::load_asset_bundle::cache_wait_report_seconds - 0.5f);
     EXPECT_EQ(d.log().count("The bundle cache is not ready"), 0u);

@@ -186,7 +186,8 @@ TEST(UsageTracker, WithoutAnIdentityNothingIsTimedOrPostedButReportsStillGo) {
     testing::Driver d(standalone_headset());
     d.load("main_room_1");
     d.run_for(20);
-    EXPECT_TRUE(d.web().requests().empty());
+    // The main room fetches its course bundles from the media host; nothing goes to the platform.
+    for (const auto& r : d.web().requests()) EXPECT_NE(r.path.rfind("/resources/", 0), 0u) << r.path;
     auto& tracker = *d.get<usage::app_analysis>("app_analysis");
     EXPECT_EQ(tracker.room_counter[1], 0) << "the per-frame timing does nothing";
     tracker.send_quiz_results(83);
