@@ -7,6 +7,7 @@
 #include "scenes/kits/camera_rig.h"
 #include "scenes/kits/client_scenes.h"
 #include "scenes/kits/event_hub.h"
+#include "scenes/kits/scene_media.h"
 #include "scenes/kits/scene_openers.h"
 #include "scenes/kits/usage_tracker.h"
 
@@ -35,6 +36,7 @@ void fit_out_standalone_scene(engine::SceneBuilder& s) {
     kits::main_menu_button(s);
     kits::client_scene(s);
     kits::bundle_loader(s);
+    kits::scene_media(s);
 }
 
 }  // namespace

@@ -54,6 +54,7 @@ Driver::Driver(DriverOptions options) : dt_(options.dt) {
     if (web_)
         bundles::sim::serve_bundles(*web_, rt_->config(),
                                     options.bundle_folder.empty() ? std::filesystem::path(ROSTRAVA_CONTENT_DIR) / "bundles" : options.bundle_folder);
+    video_ = engine::sim::install_video(*rt_);
 }
 
 Driver::~Driver() {

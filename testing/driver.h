@@ -19,6 +19,7 @@
 #include "platform/sim/android_device.h"
 #include "platform/sim/microphone.h"
 #include "platform/sim/speech_scripted.h"
+#include "platform/sim/video_backend.h"
 #include "platform/sim/vr_device.h"
 #include "platform/sim/web_server.h"
 #include "platform/ui.h"
@@ -91,6 +92,8 @@ public:
     // The scripted recogniser installed at start (a test may provide another back-end instead).
     engine::sim::ScriptedSpeech& speech() { return *speech_; }
     bundles::AssetBundles& bundles() { return *bundles_; }
+    // The simulated video back-end (the length of videos whose content declares none).
+    engine::sim::SimVideo& video() { return *video_; }
     const std::filesystem::path& data_folder() const { return data_folder_; }
     const std::filesystem::path& working_directory() const { return working_dir_; }
 
@@ -117,6 +120,7 @@ private:
     std::shared_ptr<engine::sim::SimMicrophone> mic_;
     std::shared_ptr<engine::sim::ScriptedSpeech> speech_;
     std::shared_ptr<bundles::AssetBundles> bundles_;
+    std::shared_ptr<engine::sim::SimVideo> video_;
 };
 
 template <class T>

@@ -1,0 +1,78 @@
+#include "scenes/kits/videos.h"
+
+#include <memory>
+
+namespace kits {
+namespace {
+
+using Training = video::video_player_training;
+
+struct TrainingButton {
+    std::string_view name;
+    void (Training::*load)();
+};
+
+constexpr TrainingButton training_buttons[] = {
+    {"load_vid1", &Training::load_vid1}, {"load_vid2", &Training::load_vid2}, {"load_vid3", &Training::load_vid3},
+    {"load_vid4", &Training::load_vid4}, {"load_vid5", &Training::load_vid5}, {"load_vid6", &Training::load_vid6},
+    {"load_vid7", &Training::load_vid7}, {"load_vid8", &Training::load_vid8}, {"load_vid9", &Training::load_vid9},
+    {"load_vid10", &Training::load_vid10},
+};
+
+}  // namespace
+
+engine::Object& hidden(engine::Object& o) {
+    o.set_active(false);
+    return o;
+}
+
+engine::Button& button(engine::SceneBuilder& s, std::string name, engine::Object* parent) {
+    return s.object(std::move(name), parent).add<engine::Button>();
+}
+
+RoomVideoParts room_video_parts(engine::SceneBuilder& s) {
+    engine::Object& surface = s.object("scrMedia2");
+    surface.add<engine::Renderer>();
+    return {surface.add<engine::VideoPlayer>(), s.object("loading_video")};
+}
+
+video::media_room_control& media_room(engine::SceneBuilder& s) {
+    engine::Object& host = s.object("media_room_control");
+    auto& control = host.add<video::media_room_control>();
+    auto& training = host.add<Training>();
+
+    control.intro_desc = s.object("intro_desc");
+    button(s, "begin_scene", control.intro_desc.get()).bind(control, &video::media_room_control::begin_scene);
+
+    control.canvas_main = hidden(s.object("canvas_main"));
+    for (const auto& row : training_buttons) {
+        engine::Button& b = button(s, std::string(row.name), control.canvas_main.get());
+        b.bind(training, row.load);
+        b.bind(control, &video::media_room_control::video_selected);
+    }
+    control.exit_button = s.object("exit_button");
+
+    engine::Object& surface = s.object("videoObj");
+    training.videoObj = surface.add<engine::Renderer>();
+    training.scrMedia = s.object("scrMedia", &surface).add<engine::VideoPlayer>();
+    training.scrMedia->play_on_load = true;
+    training.newMaterialRef = std::make_shared<engine::Material>(engine::Material{"blank", engine::Color::black()});
+    training.loading_video = hidden(s.object("loading_video"));
+    training.internet_connection = hidden(s.object("internet_connection"));
+
+    control.video_plane_controls = hidden(s.object("video_plane_controls"));
+    engine::Object* controls = control.video_plane_controls.get();
+    engine::Button& back = button(s, "return_to_video_selection", controls);
+    back.bind(training, &Training::unload_vid);
+    back.bind(control, &video::media_room_control::return_to_video_selection);
+    control.compress_button = s.object("compress_button", controls);
+    control.compress_button->add<engine::Button>().bind(control, &video::media_room_control::compress_controls);
+    control.expand_button = hidden(s.object("expand_button", controls));
+    control.expand_button->add<engine::Button>().bind(control, &video::media_room_control::expand_controls);
+    control.video_buttons_button = s.object("video_buttons_button", controls);
+    button(s, "play_video", control.video_buttons_button.get()).bind(training, &Training::play_video);
+    button(s, "pause_video", control.video_buttons_button.get()).bind(training, &Training::pause_video);
+    return control;
+}
+
+}  // namespace kits
