@@ -1,7 +1,10 @@
 // Loading the application's real scenes, and one frame of the main room once it runs.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
+#include <vector>
 
 #include "testing/driver.h"
 
@@ -29,10 +32,35 @@ void BM_SceneFrame(benchmark::State& state, const std::string& scene) {
     if (!d.errors().empty()) state.SkipWithError(d.errors().front().c_str());
 }
 
+// The first second after a load, frame by frame: the slowest frame is the one the headset would
+// show as a stall. The first load fills the caches (bundles fetched and stored), later loads find
+// them warm; each iteration's slowest frame is kept and their median reported.
+void BM_SceneFirstSecond(benchmark::State& state, const std::string& scene) {
+    testing::Driver d;
+    std::vector<double> slowest;
+    for (auto _ : state) {
+        d.rt().scenes().load(scene);
+        double worst = 0;
+        for (int i = 0; i < 64; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            d.rt().frame(d.dt());
+            worst = std::max(worst, std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        }
+        slowest.push_back(worst);
+    }
+    state.counters["cold_slowest_frame_us"] = slowest.front();
+    std::nth_element(slowest.begin() + 1, slowest.begin() + 1 + (slowest.size() - 1) / 2, slowest.end());
+    state.counters["warm_slowest_frame_us"] = slowest.size() > 1 ? slowest[1 + (slowest.size() - 1) / 2] : slowest.front();
+    if (!d.errors().empty()) state.SkipWithError(d.errors().front().c_str());
+}
+
 BENCHMARK_CAPTURE(BM_LoadScene, main_room_1, std::string("main_room_1"))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_LoadScene, intro_scene, std::string("intro_scene"))->Unit(benchmark::kMicrosecond);
 // A course variant adds its base room on top in the same load.
 BENCHMARK_CAPTURE(BM_LoadScene, english_presentation, std::string("english_presentation"))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SceneFrame, main_room_1, std::string("main_room_1"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SceneFrame, intro_scene, std::string("intro_scene"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SceneFirstSecond, main_room_1, std::string("main_room_1"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SceneFirstSecond, intro_scene, std::string("intro_scene"))->Unit(benchmark::kMillisecond);
 
 }  // namespace
