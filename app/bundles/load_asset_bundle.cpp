@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/branding/company_script.h"
 #include "app/bundles/download_info_highlight.h"
 #include "app/bundles/placement.h"
 #include "course/course_main.h"
@@ -17,7 +18,7 @@ constexpr std::string_view main_room = "main_room_1";
 
 // The client editions whose users never see the download highlight (their domains are build
 // settings, by client).
-constexpr std::string_view highlight_excluded_clients[] = {"quenby", "hvn", "qnt"};
+constexpr std::string_view highlight_excluded_clients[] = {"quenby", "halvorn", "quintera"};
 
 bool has_client_domain(const engine::Config& config, const std::string& email) {
     for (std::string_view client : highlight_excluded_clients) {
@@ -77,8 +78,9 @@ engine::Routine load_asset_bundle::download_links(const CourseBundle& row) {
 
 void load_asset_bundle::start_request(const CourseBundle& row) {
     start(DownloadAndCache_SUB(row, bundle_address(config(), row.bundle)));
-    // The branding component re-applies the client edition for these two rows; it belongs to the
-    // branding work and is not in this build yet.
+    if ((row.code != "jox" && row.code != "qnt") || !in_main_room()) return;
+    if (engine::Object* hub = runtime().find("EventHub"))
+        if (auto* edition = hub->get<branding::company_script>()) edition->begin();
 }
 
 engine::Routine load_asset_bundle::wait_for_cache(const std::string& address) {
@@ -111,7 +113,7 @@ engine::Routine load_asset_bundle::DownloadAndCache_SUB(const CourseBundle& row,
         download_complete = 1;
         co_return;
     }
-    co_await engine::while_([this] { return bundle_sub != nullptr; });
+    while (bundle_sub) co_await engine::next_frame();
     bundle_sub = req->take();
     log().info(bundle_sub->name());
     load_content_for_all_courses();

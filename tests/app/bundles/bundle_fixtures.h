@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/bundles/placement.h"
 #include "platform/asset_bundles.h"
 #include "testing/driver.h"
 
@@ -38,6 +39,21 @@ inline int count_named(testing::Driver& d, std::string_view name) {
     };
     for (const engine::Object* r : d.rt().roots()) walk(*r);
     return n;
+}
+
+// The environment a row creates first, or the object its scene bundle adds; empty for a row
+// that only fills arrays.
+inline std::string anchor_of(const app::PlacementRow& row) {
+    for (const app::Action& a : row.actions) {
+        if (a.act == app::Act::create) return std::string(a.object);
+        if (a.act != app::Act::scene_bundle) continue;
+        switch (a.scene_bundle) {
+        case app::SceneBundle::lecture_hall: return "lecture_hall_edit";
+        case app::SceneBundle::press_conference: return "standing_idle";
+        case app::SceneBundle::lift_and_lobby: return "Doors";
+        }
+    }
+    return {};
 }
 
 }  // namespace bundle_test

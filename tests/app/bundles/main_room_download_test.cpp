@@ -3,6 +3,7 @@
 #include <fstream>
 #include <map>
 
+#include "app/branding/company_script.h"
 #include "app/bundles/course_bundles.h"
 #include "app/bundles/load_asset_bundle.h"
 #include "course/course_main.h"
@@ -145,6 +146,20 @@ TEST(MainRoomDownloads, TheTriggerRestartsTheDownloadsWhenItIsHiddenAgain) {
     EXPECT_EQ(d.web().requests().size(), 16u);   // the second round came from the cache
 }
 
+// Counts the begins of the client edition on the event hub.
+struct CountedEdition : branding::company_script {
+    int begins = 0;
+    void begin() override { ++begins; }
+};
+
+TEST(MainRoomDownloads, TheJoxAndQuinteraRowsApplyTheClientEditionAgain) {
+    testing::Driver d;
+    d.load("main_room_1");
+    auto& edition = d.rt().find("EventHub")->add<CountedEdition>();
+    d.run_for(1);
+    EXPECT_EQ(edition.begins, 3);   // its own begin, then one for each of the two rows
+}
+
 TEST(MainRoomDownloads, HighlightDecision) {
     struct Case {
         const char* email;
@@ -161,7 +176,7 @@ TEST(MainRoomDownloads, HighlightDecision) {
     };
     for (const Case& c : cases) {
         auto config = std::make_shared<engine::Config>();
-        config->client_domains["hvn"] = {"halvorn.example"};
+        config->client_domains["halvorn"] = {"halvorn.example"};
         testing::Driver d({.config = config});
         if (*c.email) d.settings().set_string("user_email", c.email);
         if (*c.first_code) d.settings().set_string_array("business_code_string", {c.first_code});

@@ -227,15 +227,7 @@ TEST(Placement, TheBundledBranchingCallHasEveryPathClip) {
 // and from a full one.
 TEST(Placement, EveryPlacedSceneHasItsEnvironmentWithinFiveSeconds) {
     for (const app::PlacementRow& row : app::placement_rows()) {
-        std::string anchor;
-        for (const app::Action& a : row.actions)
-            if (a.act == app::Act::create && anchor.empty()) anchor = a.object;
-        if (anchor.empty()) {
-            for (const app::Action& a : row.actions)
-                if (a.act == app::Act::scene_bundle)
-                    anchor = a.scene_bundle == app::SceneBundle::lecture_hall ? "lecture_hall_edit"
-                             : a.scene_bundle == app::SceneBundle::press_conference ? "standing_idle" : "Doors";
-        }
+        const std::string anchor = bundle_test::anchor_of(row);
         if (anchor.empty()) continue;   // arrays only: covered above
         testing::Driver d;
         d.load(std::string(row.scene));
