@@ -26,6 +26,9 @@ constexpr std::string_view base_rooms[] = {
 // The listening exercises play a recording to the user; no speech is analysed there.
 constexpr std::string_view listening_rooms[] = {"lea_listening1", "lea_listening2"};
 
+// The rooms whose audience prompts the speaker live, on the canvas "Canvas_real_time".
+constexpr std::string_view live_feedback_rooms[] = {"pub_lecture_hall", "pub_theatre", "presentation_meeting"};
+
 // Runs again under every variant that adds the room, with the variant as the active scene: a kit
 // that must act once for a variant and its room together (the course-bundle loader) goes here,
 // not in the variants.
@@ -35,7 +38,9 @@ void fit_out_base_room(engine::SceneBuilder& s) {
     kits::usage_tracker(s);
     kits::main_menu_button(s);
     kits::intro_panels(s);
-    if (std::ranges::find(listening_rooms, s.name()) == std::ranges::end(listening_rooms)) kits::speech_kit(s);
+    if (std::ranges::find(listening_rooms, s.name()) == std::ranges::end(listening_rooms))
+        kits::speech_kit(s, {.live_feedback = std::ranges::find(live_feedback_rooms, s.name()) !=
+                                              std::ranges::end(live_feedback_rooms)});
     kits::bundle_loader(s);
 }
 

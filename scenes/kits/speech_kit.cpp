@@ -4,6 +4,7 @@
 
 #include "platform/audio.h"
 #include "platform/ui.h"
+#include "scenes/kits/room_stats_kit.h"
 #include "speech/microphone_widget.h"
 
 namespace kits {
@@ -155,13 +156,14 @@ private:
 
 }  // namespace
 
-engine::Object& speech_kit(engine::SceneBuilder& s) {
+engine::Object& speech_kit(engine::SceneBuilder& s, SpeechKitOptions options) {
     engine::Object& mic = s.object(speech::mic_widget_name);
     auto& widget = mic.add<MicrophoneWidget>();
     s.object("MicWidget_audio", &mic).add<engine::AudioSource>();
     engine::Object& speech_panel = s.object("speech_panel");
     speech_panel.add<engine::Canvas>();
     Layout(s, widget, speech_panel).build();
+    room_stats_kit(s, widget, speech_panel, options.live_feedback);
     return mic;
 }
 

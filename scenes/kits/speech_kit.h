@@ -1,12 +1,17 @@
 // The speech panel of a room that offers speech analysis: the microphone widget "MicWidget" with
 // its audio source, the transcript and speech-finished flag texts, the loudness shares, the
-// playback and stats-room buttons, and the recording's save-and-upload panels.
+// playback and stats-room buttons, the recording's save-and-upload panels, and the room statistics.
 #pragma once
 
 #include "platform/scene.h"
 
 namespace kits {
 
-engine::Object& speech_kit(engine::SceneBuilder& s);
+struct SpeechKitOptions {
+    // The room prompts about pace, volume and gaze while the user speaks.
+    bool live_feedback = false;
+};
+
+engine::Object& speech_kit(engine::SceneBuilder& s, SpeechKitOptions options = {});
 
 }  // namespace kits
