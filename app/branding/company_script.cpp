@@ -1,13 +1,11 @@
 #include "app/branding/company_script.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/branding/client_domains.h"
 #include "app/identity/course_codes.h"
-#include "platform/config.h"
 #include "platform/settings.h"
 
 namespace branding {
@@ -49,7 +47,7 @@ const std::vector<CodeRule>& code_rules() {
 }
 
 struct DomainRule {
-    std::string_view client;   // its key in the configuration's client domains
+    std::string_view client;
     Edition edition;
 };
 
@@ -69,23 +67,6 @@ const std::vector<DomainRule>& domain_rules() {
 // Characters 3 to 5 of an organisation code; empty for a code shorter than five characters.
 std::string_view content_code(std::string_view organisation_code) {
     return organisation_code.size() < 5 ? std::string_view{} : organisation_code.substr(2, 3);
-}
-
-std::string lower(std::string_view s) {
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
-
-// The address's domain part, after its "@", is the domain itself or a subdomain of it. An
-// address with nothing before its "@" belongs to no one.
-bool in_domain(std::string_view email, std::string_view domain) {
-    const auto at = email.rfind('@');
-    if (at == std::string_view::npos || at == 0 || domain.empty()) return false;
-    const std::string host = lower(email.substr(at + 1));
-    const std::string wanted = lower(domain);
-    if (host == wanted) return true;
-    return host.size() > wanted.size() && host.ends_with(wanted) && host[host.size() - wanted.size() - 1] == '.';
 }
 
 void apply(company_script& c, const Edition& e) {
@@ -112,13 +93,8 @@ void company_script::apply_code_rules() {
 
 void company_script::apply_domain_rules() {
     const std::string email = settings().get_string("user_email");
-    const auto& domains = config().client_domains;
-    for (const DomainRule& rule : domain_rules()) {
-        const auto it = domains.find(std::string(rule.client));
-        if (it == domains.end()) continue;
-        if (std::any_of(it->second.begin(), it->second.end(), [&](const std::string& d) { return in_domain(email, d); }))
-            apply(*this, rule.edition);
-    }
+    for (const DomainRule& rule : domain_rules())
+        if (in_client_domain(config(), rule.client, email)) apply(*this, rule.edition);
 }
 
 }  // namespace branding

@@ -2,9 +2,6 @@
 // belong to a client, the client's logo, canvas, title, organisation text or extra logout
 // button replace the product's. It only ever shows client objects and hides the product's, so
 // applying it again changes nothing.
-//
-// Client domains come from the configuration's `client_domains`, under the client names
-// "norvale", "quenby", "tarrow", "halvorn", "olw" and "quintera".
 #pragma once
 
 #include "platform/scene.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/branding/client_domains.h"
 #include "app/branding/company_script.h"
 #include "app/bundles/download_info_highlight.h"
 #include "app/bundles/placement.h"
@@ -21,13 +22,8 @@ constexpr std::string_view main_room = "main_room_1";
 constexpr std::string_view highlight_excluded_clients[] = {"quenby", "halvorn", "quintera"};
 
 bool has_client_domain(const engine::Config& config, const std::string& email) {
-    for (std::string_view client : highlight_excluded_clients) {
-        auto it = config.client_domains.find(std::string(client));
-        if (it == config.client_domains.end()) continue;
-        for (const std::string& domain : it->second)
-            if (email.size() > domain.size() && email.ends_with(domain)) return true;
-    }
-    return false;
+    return std::any_of(std::begin(highlight_excluded_clients), std::end(highlight_excluded_clients),
+                       [&](std::string_view client) { return branding::in_client_domain(config, client, email); });
 }
 
 }  // namespace

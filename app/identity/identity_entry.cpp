@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/asset_bundles.h"
 #include "platform/settings.h"
 
 namespace identity {
@@ -22,6 +23,7 @@ void mark_required(std::string_view code, std::string_view email, engine::Text& 
 
 void reset_identity(engine::Component& by, CourseCodes& codes) {
     by.settings().remove_all();
+    by.service<bundles::AssetBundles>().clear_cache();
     codes.fill("");
 }
 

@@ -49,6 +49,8 @@ const Part parts[] = {
     {"logout_success_button2", "keyboard_virtual", false, Kind::text, "Logged out"},
 };
 
+constexpr const char* reticle_path = "TrackingSpace/CenterEyeCamera/GazePointer/HeadPointerReticle";
+
 template <class T>
 struct Wire {
     const char* name;
@@ -137,7 +139,7 @@ identity::intro_scene_to_main_cs_oculus& identity_panel(engine::SceneBuilder& s,
     for (const auto& w : panel_fields) panel.*w.field = layout.part<engine::InputField>(w.name);
     panel.button_submit_code = layout.part<engine::Button>("button_submit_code");
     panel.main_canvas = places.main_canvas;
-    panel.reticle_pointer = places.reticle;
+    panel.reticle_pointer = places.camera_rig.child(reticle_path)->get<engine::Renderer>();
     panel.download_trigger = places.download_trigger;
     panel.EventHub = places.event_hub;
 

@@ -11,7 +11,7 @@ namespace kits {
 struct IdentityPanelPlaces {
     engine::Object& parent;             // the panel shows while this does
     engine::Object& main_canvas;        // hidden while the entry is open
-    engine::Renderer& reticle;          // the head pointer's reticle
+    engine::Object& camera_rig;         // whose head-pointer reticle shows while the entry is open
     engine::Object& download_trigger;
     engine::Object& event_hub;
 };

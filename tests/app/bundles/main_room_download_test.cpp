@@ -155,7 +155,9 @@ struct CountedEdition : branding::company_script {
 TEST(MainRoomDownloads, TheJoxAndQuinteraRowsApplyTheClientEditionAgain) {
     testing::Driver d;
     d.load("main_room_1");
-    auto& edition = d.rt().find("EventHub")->add<CountedEdition>();
+    // In place of the room's own edition, one that counts how often it is applied.
+    d.rt().find("EventHub")->set_active(false);
+    auto& edition = d.load_fixture<CountedEdition>("EventHub");
     d.run_for(1);
     EXPECT_EQ(edition.begins, 3);   // its own begin, then one for each of the two rows
 }

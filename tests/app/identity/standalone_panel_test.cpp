@@ -36,8 +36,7 @@ const engine::SceneRegistry& fixture_rooms() {
             trigger.set_active(false);
             kits::identity_panel(s, {.parent = s.object("oculus_go_obj"),
                                      .main_canvas = s.object("main_canvas"),
-                                     .reticle = *rig.child("TrackingSpace/CenterEyeCamera/GazePointer/HeadPointerReticle")
-                                                     ->get<engine::Renderer>(),
+                                     .camera_rig = rig,
                                      .download_trigger = trigger,
                                      .event_hub = s.object("EventHub")});
         });
