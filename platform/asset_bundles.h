@@ -75,8 +75,6 @@ public:
     float progress() const { return progress_; }
     bool failed() const { return done_ && !error_.empty(); }
     const std::string& error() const { return error_; }
-    const std::string& address() const { return address_; }
-    int version() const { return version_; }
     // Hands the bundle over, once done without error; later calls give null.
     std::shared_ptr<Bundle> take() { return std::move(bundle_); }
     // Whether the bytes came from the host (false: from the cache).

@@ -19,7 +19,6 @@ class CourseMain;
 namespace app {
 
 class download_info_highlight;
-struct PlacementRow;
 struct Action;
 
 class load_asset_bundle : public engine::Component {

@@ -62,11 +62,13 @@ TEST(BundleFormat, RejectsMalformedAndUnboundedManifests) {
 
 TEST(BundleFormat, ExpandsRangesInBundleOrderAndNamesAssetsByStem) {
     const auto r = bundles::parse_manifest(manifest(
-        "b", std::string(R"({"path": "assets/a/Distractions{1..11}.mp3", "type": "audio_clip", "length": 2},)") + object_asset));
+        "b", std::string(R"({"path": "assets/a/Distractions{1..11}.mp3", "type": "audio_clip", "length": 2},)") + object_asset +
+                 R"(, {"path": "texts/roleplay.txt", "type": "text", "text": "You are the buyer."},
+                    {"path": "slides/p_Slide0.png", "type": "texture", "width": 8, "height": 6})"));
     ASSERT_NE(r.manifest, nullptr) << r.error;
     bundles::Bundle b(r.manifest);
     const auto names = b.asset_names();
-    ASSERT_EQ(names.size(), 12u);
+    ASSERT_EQ(names.size(), 14u);
     EXPECT_EQ(names[0], "assets/a/Distractions1.mp3");
     EXPECT_EQ(names[10], "assets/a/Distractions11.mp3");
     EXPECT_EQ(names[11], "assets/env/room.prefab");
@@ -79,6 +81,12 @@ TEST(BundleFormat, ExpandsRangesInBundleOrderAndNamesAssetsByStem) {
     EXPECT_EQ(b.audio_clip("Distractions12"), nullptr);
     EXPECT_EQ(b.audio_clip("room"), nullptr);   // an object is not a clip
     EXPECT_EQ(b.texture("Distractions1"), nullptr);
+    EXPECT_EQ(b.text("roleplay"), "You are the buyer.");
+    EXPECT_EQ(b.text("Distractions1"), std::nullopt);
+    auto slide = b.texture("p_Slide0");
+    ASSERT_NE(slide, nullptr);
+    EXPECT_EQ(slide->name, "p_Slide0");
+    EXPECT_EQ(slide->width * slide->height * 4, static_cast<int>(slide->rgba.size()));
 }
 
 TEST(BundleFormat, CreatedObjectsKeepPoseNamesAndPartsAndOutliveTheBundle) {

@@ -70,6 +70,24 @@ TEST(Placement, CreatesTheEnvironmentAndFillsTheArraysOfTheActiveScene) {
     }
 }
 
+TEST(Placement, EnvironmentSourcesCarryTheirRecordings) {
+    struct Case {
+        const char* scene;
+        const char* source;
+        float length;
+    };
+    const Case cases[] = {{"lea_listening1", "audio_source", 10}, {"net_listening2", "audio_source", 10},
+                          {"sales_pitch_branch", "dial_in_sound", 2}, {"sales_elevator_pitch2", "Elevators_Ding_sound", 2}};
+    for (const Case& c : cases) {
+        testing::Driver d;
+        open(d, c.scene);
+        auto* source = d.get<engine::AudioSource>(c.source);
+        ASSERT_NE(source, nullptr) << c.scene;
+        ASSERT_NE(source->clip(), nullptr) << c.scene;
+        EXPECT_FLOAT_EQ(source->clip()->length(), c.length) << c.scene;
+    }
+}
+
 TEST(Placement, TheMainRoomAndAVariantWithoutARowPlaceNothing) {
     for (const char* scene : {"main_room_1", "english_presentation"}) {
         testing::Driver d;
