@@ -9,6 +9,7 @@
 #include "scenes/kits/event_hub.h"
 #include "scenes/kits/scene_media.h"
 #include "scenes/kits/scene_openers.h"
+#include "scenes/kits/stats_room.h"
 #include "scenes/kits/usage_tracker.h"
 
 namespace scenes {
@@ -37,6 +38,7 @@ void fit_out_standalone_scene(engine::SceneBuilder& s) {
     kits::client_scene(s);
     kits::bundle_loader(s);
     kits::scene_media(s);
+    kits::stats_room(s);
 }
 
 }  // namespace

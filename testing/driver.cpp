@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/real/curl_transport.h"
+#include "platform/real/poppler_pdf.h"
 #include "platform/sim/asset_bundles_media_host.h"
 #include "scenes/registry.h"
 
@@ -55,6 +56,7 @@ Driver::Driver(DriverOptions options) : dt_(options.dt) {
         bundles::sim::serve_bundles(*web_, rt_->config(),
                                     options.bundle_folder.empty() ? std::filesystem::path(ROSTRAVA_CONTENT_DIR) / "bundles" : options.bundle_folder);
     video_ = engine::sim::install_video(*rt_);
+    engine::real::install_poppler_pdf(*rt_);
 }
 
 Driver::~Driver() {

@@ -6,6 +6,8 @@
 #include "app/launch/daydream_headset.h"
 #include "app/launch/permissions_user.h"
 #include "scenes/kits/usage_tracker.h"
+#include "speech/app_time/app_stats.h"
+#include "speech/app_time/app_time_days_row.h"
 
 namespace kits {
 
@@ -21,6 +23,8 @@ DeviceObjects device_setup(engine::SceneBuilder& s) {
     device_components(s);
     DeviceObjects made{s.object("oculus_go_obj"), kits::usage_tracker(s).object(), s.object("app_stats")};
     for (engine::Object* o : {&made.oculus_go_obj, &made.app_analysis, &made.app_stats}) o->set_active(false);
+    made.app_stats.add<speech::app_stats>();
+    s.object("app_time_days_row").add<speech::app_time_days_row>();
     auto& headset = s.object("daydream_headset").add<app::daydream_headset>();
     headset.oculus_go_obj = made.oculus_go_obj;
     headset.app_analysis = made.app_analysis;

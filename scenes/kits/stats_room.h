@@ -1,0 +1,12 @@
+// The stats room "stats_room": its controller with the five tabs, the progress graph with its
+// templates, the recordings list and player, the slide picker, the notes and the awards.
+#pragma once
+
+#include "platform/scene.h"
+
+namespace kits {
+
+// Fits out the scene being built when it is "stats_room"; any other does nothing.
+void stats_room(engine::SceneBuilder& s);
+
+}  // namespace kits
