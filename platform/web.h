@@ -28,7 +28,7 @@ class Runtime;
 namespace web {
 
 enum class Method { get, post };
-enum class Encoding { none, url_encoded, multipart };
+enum class Encoding { none, url_encoded, multipart, raw };
 
 struct Field {
     std::string name;
@@ -73,6 +73,11 @@ struct Outgoing {
     std::string url;
     Encoding encoding = Encoding::none;
     Form form;
+    // Extra request headers, sent in this order.
+    std::vector<Field> headers;
+    // The body of an Encoding::raw POST, sent as it stands with this content type.
+    std::string content_type;
+    std::string body;
 };
 
 enum class Outcome { pending, success, network_error, http_error };
@@ -148,6 +153,8 @@ public:
     Request post(std::string url, Form form);
     // Multipart form data even for text fields only.
     Request post_multipart(std::string url, Form form);
+    // A body sent as it stands (a text document for a service API), with extra headers.
+    Request post_body(std::string url, std::string content_type, std::string body, std::vector<Field> headers = {});
 
     Request send(Outgoing request);
 

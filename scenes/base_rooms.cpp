@@ -7,6 +7,7 @@
 #include "scenes/kits/bundle_loader.h"
 #include "scenes/kits/camera_rig.h"
 #include "scenes/kits/event_hub.h"
+#include "scenes/kits/interview_eye_contact.h"
 #include "scenes/kits/intro_panels.h"
 #include "scenes/kits/scene_openers.h"
 #include "scenes/kits/usage_tracker.h"
@@ -42,6 +43,7 @@ void fit_out_base_room(engine::SceneBuilder& s) {
         kits::speech_kit(s, {.live_feedback = std::ranges::find(live_feedback_rooms, s.name()) !=
                                               std::ranges::end(live_feedback_rooms)});
     kits::bundle_loader(s);
+    if (s.name() == "interview_room") kits::interview_eye_contact(s);
 }
 
 }  // namespace

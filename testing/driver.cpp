@@ -7,6 +7,7 @@
 
 #include "platform/real/curl_transport.h"
 #include "platform/real/poppler_pdf.h"
+#include "platform/real/personality_client.h"
 #include "platform/sim/asset_bundles_media_host.h"
 #include "scenes/registry.h"
 
@@ -57,6 +58,12 @@ Driver::Driver(DriverOptions options) : dt_(options.dt) {
                                     options.bundle_folder.empty() ? std::filesystem::path(ROSTRAVA_CONTENT_DIR) / "bundles" : options.bundle_folder);
     video_ = engine::sim::install_video(*rt_);
     engine::real::install_poppler_pdf(*rt_);
+    if (options.web == WebBackend::curl)
+        engine::real::install_cloud_personality(*rt_);
+    else
+        personality_ = engine::sim::install_sim_personality(*rt_);
+    // The connectivity check of the speech rooms must pass on a machine without a network.
+    if (web_) web_->on_get(rt_->config().connectivity_test_url, web::sim::Response::text("ok"));
 }
 
 Driver::~Driver() {
@@ -70,6 +77,11 @@ Driver::~Driver() {
 web::sim::WebServer& Driver::web() {
     if (!web_) throw std::logic_error("this driver sends web requests to the real network, not the simulated server");
     return *web_;
+}
+
+engine::sim::SimPersonality& Driver::personality() {
+    if (!personality_) throw std::logic_error("this driver talks to the hosted personality service, not the simulated one");
+    return *personality_;
 }
 
 void Driver::load(std::string_view scene) {

@@ -18,6 +18,7 @@
 #include "platform/settings.h"
 #include "platform/sim/android_device.h"
 #include "platform/sim/microphone.h"
+#include "platform/sim/personality.h"
 #include "platform/sim/speech_scripted.h"
 #include "platform/sim/video_backend.h"
 #include "platform/sim/vr_device.h"
@@ -89,6 +90,9 @@ public:
     // when the driver was made with the real network.
     web::sim::WebServer& web();
     engine::sim::SimMicrophone& mic() { return *mic_; }
+    // The simulated personality service. Throws std::logic_error when the driver was made with
+    // the real network, which brings the hosted client.
+    engine::sim::SimPersonality& personality();
     // The scripted recogniser installed at start (a test may provide another back-end instead).
     engine::sim::ScriptedSpeech& speech() { return *speech_; }
     bundles::AssetBundles& bundles() { return *bundles_; }
@@ -121,6 +125,7 @@ private:
     std::shared_ptr<engine::sim::ScriptedSpeech> speech_;
     std::shared_ptr<bundles::AssetBundles> bundles_;
     std::shared_ptr<engine::sim::SimVideo> video_;
+    std::shared_ptr<engine::sim::SimPersonality> personality_;
 };
 
 template <class T>

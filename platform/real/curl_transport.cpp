@@ -15,6 +15,7 @@ struct CurlTransport::Active {
     std::shared_ptr<Transfer> transfer;
     CURL* easy = nullptr;
     curl_mime* mime = nullptr;
+    curl_slist* headers = nullptr;
     std::vector<std::uint8_t> body;
     std::string status_line;
     char error[CURL_ERROR_SIZE] = {};
@@ -23,6 +24,7 @@ struct CurlTransport::Active {
 
     ~Active() {
         if (mime) curl_mime_free(mime);
+        if (headers) curl_slist_free_all(headers);
         if (easy) curl_easy_cleanup(easy);
     }
 };
@@ -140,7 +142,12 @@ void CurlTransport::start(std::shared_ptr<Transfer> transfer) {
     curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, on_progress);
     curl_easy_setopt(e, CURLOPT_XFERINFODATA, a.get());
 
-    if (out.method == Method::post && out.encoding == Encoding::multipart) {
+    for (const Field& h : out.headers) a->headers = curl_slist_append(a->headers, (h.name + ": " + h.value).c_str());
+    if (out.method == Method::post && out.encoding == Encoding::raw) {
+        a->headers = curl_slist_append(a->headers, ("Content-Type: " + out.content_type).c_str());
+        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE, static_cast<long>(out.body.size()));
+        curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, out.body.c_str());
+    } else if (out.method == Method::post && out.encoding == Encoding::multipart) {
         a->mime = multipart(e, out.form);
         curl_easy_setopt(e, CURLOPT_MIMEPOST, a->mime);
     } else if (out.method == Method::post) {
@@ -149,6 +156,7 @@ void CurlTransport::start(std::shared_ptr<Transfer> transfer) {
         curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, body.c_str());
     }
 
+    if (a->headers) curl_easy_setopt(e, CURLOPT_HTTPHEADER, a->headers);
     curl_multi_add_handle(as_multi(multi_), e);
     active_.push_back(std::move(a));
 }

@@ -147,6 +147,14 @@ Request Client::post_multipart(std::string url, Form form) {
     return send({Method::post, std::move(url), Encoding::multipart, std::move(form)});
 }
 
+Request Client::post_body(std::string url, std::string content_type, std::string body, std::vector<Field> headers) {
+    Outgoing out{Method::post, std::move(url), Encoding::raw, {}};
+    out.headers = std::move(headers);
+    out.content_type = std::move(content_type);
+    out.body = std::move(body);
+    return send(std::move(out));
+}
+
 Request Client::send(Outgoing request) {
     auto state = std::make_shared<RequestState>();
     state->transfer = std::make_shared<Transfer>();

@@ -5,6 +5,7 @@
 #include "platform/audio.h"
 #include "platform/ui.h"
 #include "scenes/kits/room_stats_kit.h"
+#include "scenes/kits/speech_insight_kit.h"
 #include "speech/microphone_widget.h"
 
 namespace kits {
@@ -164,6 +165,7 @@ engine::Object& speech_kit(engine::SceneBuilder& s, SpeechKitOptions options) {
     speech_panel.add<engine::Canvas>();
     Layout(s, widget, speech_panel).build();
     room_stats_kit(s, widget, speech_panel, options.live_feedback);
+    speech_insight_kit(s, speech_panel, widget.ResultsField, *speech_panel.child("StartRecording"));
     return mic;
 }
 

@@ -145,7 +145,7 @@ TEST(RecordingUpload, WithoutAJoinedRecordingNothingIsSent) {
     room.d.press("upload_save_audio_1");
     room.d.run_for(0.5f);
     EXPECT_EQ(room.d.text("audio_save_upload_text"), "Error saving and uploading speech.");
-    EXPECT_EQ(room.d.web().requests().size(), 0u);
+    EXPECT_EQ(room.d.web().count(upload_path), 0u);
     room.d.run_for(3.0f);
     EXPECT_TRUE(room.d.shown("canvas_stats_display"));
     EXPECT_FALSE(std::filesystem::exists(room.d.data_folder() / "user_voice_temp.wav"));
