@@ -1,5 +1,6 @@
 #include "platform/real/personality_client.h"
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <string_view>
@@ -13,9 +14,9 @@
 
 namespace engine::real {
 
-// A token is given up this many seconds before it expires, so that no request goes out with one
-// that lapses on the way.
-constexpr double token_margin_seconds = 60;
+// A token is given up a minute before it expires (a fifth of its life for a short-lived one), so
+// that no request goes out with one that lapses on the way.
+double refresh_after(double expires_in) { return expires_in - std::min(60.0, expires_in * 0.2); }
 constexpr std::string_view token_grant_type = "urn:ibm:params:oauth:grant-type:apikey";
 
 class TokenSource {
@@ -26,7 +27,7 @@ public:
     TokenSource(Runtime& rt, std::string token_url, std::string api_key)
         : rt_(rt), token_url_(std::move(token_url)), api_key_(std::move(api_key)) {}
 
-    bool usable() const { return !token_.empty() && rt_.time().exact_time < expires_at_ - token_margin_seconds; }
+    bool usable() const { return !token_.empty() && rt_.time().exact_time < refresh_at_; }
 
     // A new authenticator may try again after an exchange that failed.
     void allow_retry() { failed_ = false; }
@@ -61,7 +62,7 @@ private:
         } else {
             const Json answer = Json::parse(r.text(), rt_.log());
             token_ = answer["access_token"].as_string();
-            expires_at_ = rt_.time().exact_time + answer["expires_in"].as_double();
+            refresh_at_ = rt_.time().exact_time + refresh_after(answer["expires_in"].as_double());
             if (token_.empty()) error = "the token answer holds no access token";
         }
         failed_ = !error.empty();
@@ -78,7 +79,7 @@ private:
     std::string token_url_;
     std::string api_key_;
     std::string token_;
-    double expires_at_ = 0;
+    double refresh_at_ = 0;
     bool fetching_ = false;
     bool failed_ = false;
     std::vector<Use> waiting_;
