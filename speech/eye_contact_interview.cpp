@@ -1,7 +1,6 @@
 #include "speech/eye_contact_interview.h"
 
 #include "platform/rounding.h"
-#include "speech/eye_contact_score.h"
 
 namespace speech {
 namespace {
@@ -12,23 +11,14 @@ constexpr EyeContactAdvice interviewer_advice = {
     "Good eye contact, showing that you are confident and attentive.",
 };
 
+int rounded_percent_in_tens(float percent) { return engine::round_half_even(percent) / 10; }
+
 }  // namespace
 
 void course_int_gen_eye_contact::frame() {
     time_in_scene = time().time - scene_time_initial;
-    if (eye_contact_plane->shown() && eye_contact_plane_trigger == 0) {
-        eye_contact_precentage();
-        eye_contact_plane_trigger = 1;
-    }
-    if (interviewer_eye_contact->shown() && interviewer_eye_contact_trigger == 0) {
-        scene_time_initial = time().time;
-        eye_contact_time = eye_contact_time_enter = eye_contact_time_exit = 0;
-        eye_contact_plane_trigger = 0;
-        interviewer_eye_contact_trigger = 1;
-    }
+    watch(*interviewer_eye_contact, interviewer_eye_contact_trigger);
 }
-
-void course_int_gen_eye_contact::eye_contact_begin() { scene_time_initial = time().time; }
 
 void course_int_gen_eye_contact::eye_contact_box() { eye_contact_time_enter = time_in_scene; }
 
@@ -37,17 +27,8 @@ void course_int_gen_eye_contact::eye_contact_box_NOT() {
     eye_contact_time += eye_contact_time_exit - eye_contact_time_enter;
 }
 
-void course_int_gen_eye_contact::total_eye_contact_time() {
-    eye_contact_time += eye_contact_time_exit - eye_contact_time_enter;
-}
-
 void course_int_gen_eye_contact::eye_contact_precentage() {
-    eye_contact_perc = eye_contact_share(time_in_scene, eye_contact_time);
-    const int whole = engine::round_half_even(eye_contact_perc) / 10;
-    score = static_cast<float>(whole);
-    show_eye_contact_score(whole, interviewer_advice, *Text_eye_stats_score, *Text_eye_stats);
-    scene_time_initial = eye_contact_time = eye_contact_time_enter = eye_contact_time_exit = eye_contact_perc = 0;
-    eye_contact_plane_trigger = interviewer_eye_contact_trigger = 0;
+    score_period(time_in_scene, rounded_percent_in_tens, interviewer_advice, interviewer_eye_contact_trigger);
 }
 
 void course_int_gen_eye_contact::eye_contact_active_obj() {

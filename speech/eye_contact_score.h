@@ -1,10 +1,11 @@
-// What the listener and interview eye-contact components share: the share of a timed period
-// spent in the gaze box, and the advice for a score out of 10.
+// What the listener and interview eye-contact components share: the timed period from the
+// person's appearance, the gaze-box total, scoring when the result plane appears, and the score
+// with its advice.
 #pragma once
 
 #include <array>
-#include <string>
 
+#include "platform/scene.h"
 #include "platform/ui.h"
 
 namespace speech {
@@ -12,10 +13,28 @@ namespace speech {
 // The advice below 4, from 4 to below 7, and from 7.
 using EyeContactAdvice = std::array<const char*, 3>;
 
-// Percent of `period` seconds spent in the box; NaN when the period is 0.
-inline float eye_contact_share(float period, float in_box) { return (1.0f - (period - in_box) / period) * 100.0f; }
+class EyeContactScoring : public engine::Component {
+public:
+    float scene_time_initial = 0;
+    float eye_contact_time = 0;
+    float eye_contact_time_enter = 0, eye_contact_time_exit = 0;
+    float eye_contact_perc = 0;
+    float score = 0;
+    int eye_contact_plane_trigger = 0;
 
-// Writes the score ("7/10") and its advice.
-void show_eye_contact_score(int score, const EyeContactAdvice& advice, engine::Text& score_text, engine::Text& advice_text);
+    // Set in the scene.
+    engine::Ref<engine::Object> eye_contact_plane;
+    engine::Ref<engine::Text> Text_eye_stats_score, Text_eye_stats;
+
+    void eye_contact_begin();
+    void total_eye_contact_time();
+    virtual void eye_contact_precentage() = 0;
+
+protected:
+    // One frame's checks: score once when the plane appears, start timing once when the person does.
+    void watch(const engine::Object& person, int& person_trigger);
+    // Scores the share of `period` seconds spent in the box (an empty period shows 0) and resets.
+    void score_period(float period, int whole_score_of(float percent), const EyeContactAdvice& advice, int& person_trigger);
+};
 
 }  // namespace speech
