@@ -99,7 +99,8 @@ TEST(BundleCache, ACacheThatNeverBecomesReadyIsReportedAndKeepsWaiting) {
               1u);
     d.run_for(5);
     EXPECT_EQ(d.log().count("The bundle cache is not ready"), 1u);
-    EXPECT_EQ(d.web().requests().size(), 0u);
+    // Only the speech panel's connectivity check went out.
+    EXPECT_EQ(d.web().requests().size(), d.web().count(d.rt().config().connectivity_test_url));
     EXPECT_FALSE(d.shown("pub_eye_env"));
 }
 
