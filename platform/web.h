@@ -147,6 +147,9 @@ public:
     static std::shared_ptr<Client> install(engine::Runtime& rt, std::shared_ptr<Transport> transport);
 
     Client(engine::Runtime& rt, std::shared_ptr<Transport> transport);
+    // Drops the callbacks of requests still running: a callback that holds its own request
+    // would otherwise keep both alive for good.
+    ~Client();
 
     Request get(std::string url);
     // URL-encoded when the form holds only text fields; multipart form data when it has file parts.

@@ -136,6 +136,10 @@ std::shared_ptr<Client> Client::install(engine::Runtime& rt, std::shared_ptr<Tra
 Client::Client(engine::Runtime& rt, std::shared_ptr<Transport> transport)
     : rt_(rt), transport_(std::move(transport)), local_files_(std::make_shared<LocalFiles>()) {}
 
+Client::~Client() {
+    for (auto& s : running_) s->on_done.clear();
+}
+
 Request Client::get(std::string url) { return send({Method::get, std::move(url), Encoding::none, {}}); }
 
 Request Client::post(std::string url, Form form) {

@@ -117,6 +117,22 @@ TEST(WebClient, ThenRunsInThePumpOfTheFinishingFrameAndAtOnceWhenDone) {
     EXPECT_EQ(calls.size(), 2u);
 }
 
+TEST(WebClient, CallbacksOfUnfinishedRequestsGoWithTheClient) {
+    auto held = std::make_shared<int>(0);
+    std::weak_ptr<int> watch = held;
+    {
+        testing::Driver d;
+        d.web().on_get("/slow", Response::text("x").after_frames(100));
+        web::Request r = client(d).get("https://h/slow");
+        // The callback holds its own request, as a component checking the outcome does.
+        r.then([r, held] { (void)r; });
+        held.reset();
+        d.run_frames(2);
+        ASSERT_FALSE(r.done());
+    }
+    EXPECT_TRUE(watch.expired());
+}
+
 TEST(WebClient, TellsNetworkErrorsFromHttpErrorsWithTheirTexts) {
     testing::Driver d;
     d.web().on_post("/down", Response::network_failure("Could not resolve host: lp.example"));
