@@ -1,4 +1,4 @@
-// Loading the application's real scenes, and one frame of the main room once it runs.
+// Loading the application's real scenes, and one frame of them once they run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -32,6 +32,23 @@ void BM_SceneFrame(benchmark::State& state, const std::string& scene) {
     if (!d.errors().empty()) state.SkipWithError(d.errors().front().c_str());
 }
 
+// A frame of a practice room while the user speaks: the microphone captures, the recogniser
+// streams, the statistics, the live prompts and the gaze heatmap run every frame.
+void BM_SpeakingFrame(benchmark::State& state, const std::string& scene) {
+    testing::Driver d;
+    d.settings().set_string("user_email", "bench@example.org");
+    d.speech().set_transcript("one two three four five six seven eight nine ten");
+    d.load(scene);
+    d.run_frames(2);
+    if (!d.press("button_stats_start") || !d.press("StartRecording") || !d.gaze("eye_contact_quad")) {
+        state.SkipWithError("the room offers no speech to start");
+        return;
+    }
+    d.run_for(1.0f);
+    for (auto _ : state) d.rt().frame(d.dt());
+    if (!d.errors().empty()) state.SkipWithError(d.errors().front().c_str());
+}
+
 // The first second after a load, frame by frame: the slowest frame is the one the headset would
 // show as a stall. The first load fills the caches (bundles fetched and stored), later loads find
 // them warm; each iteration's slowest frame is kept and their median reported.
@@ -60,6 +77,9 @@ BENCHMARK_CAPTURE(BM_LoadScene, intro_scene, std::string("intro_scene"))->Unit(b
 BENCHMARK_CAPTURE(BM_LoadScene, english_presentation, std::string("english_presentation"))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SceneFrame, main_room_1, std::string("main_room_1"))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SceneFrame, intro_scene, std::string("intro_scene"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SceneFrame, presentation_conf, std::string("presentation_conf"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SceneFrame, stats_room, std::string("stats_room"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SpeakingFrame, presentation_conf, std::string("presentation_conf"))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SceneFirstSecond, main_room_1, std::string("main_room_1"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SceneFirstSecond, intro_scene, std::string("intro_scene"))->Unit(benchmark::kMillisecond);
 
