@@ -98,6 +98,9 @@ private:
             c.length = checked_number(member(a, "length", where), where + " length", 0.01f, limits::clip_seconds);
             if (a.contains("rate")) c.rate = static_cast<int>(checked_number(a["rate"], where + " rate", 4000, 48000));
             if (a.contains("frequency")) c.frequency = checked_number(a["frequency"], where + " frequency", 0, 20000);
+            samples_ += static_cast<double>(c.length) * c.rate;
+            if (samples_ > static_cast<double>(limits::clip_samples))
+                reject("the bundle's clips come to more than " + std::to_string(limits::clip_samples) + " samples");
             return c;
         }
         if (type == "texture") {
@@ -106,6 +109,9 @@ private:
             const auto side = static_cast<float>(limits::texture_side);
             if (a.contains("width")) t.width = static_cast<int>(checked_number(a["width"], where + " width", 1, side));
             if (a.contains("height")) t.height = static_cast<int>(checked_number(a["height"], where + " height", 1, side));
+            pixels_ += static_cast<double>(t.width) * t.height;
+            if (pixels_ > static_cast<double>(limits::texture_pixels))
+                reject("the bundle's images come to more than " + std::to_string(limits::texture_pixels) + " pixels");
             return t;
         }
         if (type == "text") {
@@ -196,6 +202,7 @@ private:
 
     std::set<std::string> paths_;
     std::size_t objects_ = 0;
+    double samples_ = 0, pixels_ = 0;
 };
 
 }  // namespace

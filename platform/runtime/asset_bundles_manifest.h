@@ -26,6 +26,9 @@ inline constexpr std::size_t parts_per_object = 16;
 inline constexpr std::size_t scenes = 8;
 inline constexpr float clip_seconds = 600;
 inline constexpr int texture_side = 1024;
+// What the generated clips and images of one bundle may come to when all are taken.
+inline constexpr std::size_t clip_samples = 64u << 20;
+inline constexpr std::size_t texture_pixels = 32u << 20;
 }  // namespace limits
 
 struct PartTemplate {
