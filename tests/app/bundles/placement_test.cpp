@@ -240,17 +240,55 @@ TEST(Placement, TheBundledBranchingCallHasEveryPathClip) {
         EXPECT_TRUE(names.count(n)) << n;
 }
 
-// Every scene with a placement row: its environment object (or, for a row that only fills
-// arrays, its first array slot) is there well within the lessons' 5 s wait, from an empty cache
-// and from a full one.
-TEST(Placement, EveryPlacedSceneHasItsEnvironmentWithinFiveSeconds) {
+// What a row names that the scene does not have yet: an object it creates or its scene bundle
+// adds, or an empty slot of an array it fills; empty once everything is there.
+std::string first_missing(testing::Driver& d, const app::PlacementRow& row) {
+    shared_arrays& a = arrays(d);
+    for (const app::Action& act : row.actions) {
+        switch (act.act) {
+        case app::Act::create:
+            if (!d.shown(act.object)) return std::string(act.object);
+            break;
+        case app::Act::scene_bundle:
+            if (const std::string anchor = bundle_test::anchor_of({row.group, row.scene, {act}}); !d.shown(anchor)) return anchor;
+            break;
+        case app::Act::fill_branch_questions:
+            for (std::size_t i = 0; i < 4; ++i)
+                if (!a.sal_branch_avatar_questions[i]) return "sal_branch_avatar_questions[" + std::to_string(i) + "]";
+            break;
+        case app::Act::fill:
+            for (const app::Slots& s : act.fill) {
+                const std::size_t n = s.clips ? s.clips(a).size() : s.slides(a).size();
+                for (std::size_t i = 0; i < n; ++i)
+                    if (s.clips ? !s.clips(a)[i] : !s.slides(a)[i]) return std::string(s.fixed.empty() ? s.prefix : s.fixed[0]) + " slot " + std::to_string(i);
+            }
+            break;
+        }
+    }
+    return {};
+}
+
+// Every scene with a placement row gets every object and every slot its row names from the
+// bundled content, well within the lessons' 5 s wait, with an empty cache.
+TEST(Placement, EveryPlacedSceneGetsAllItsRowNamesWithinFiveSeconds) {
     for (const app::PlacementRow& row : app::placement_rows()) {
-        const std::string anchor = bundle_test::anchor_of(row);
-        if (anchor.empty()) continue;   // arrays only: covered above
         testing::Driver d;
         d.load(std::string(row.scene));
-        EXPECT_TRUE(d.run_until([&] { return d.shown(anchor); }, 5)) << row.scene << " " << anchor;
+        EXPECT_TRUE(d.run_until([&] { return first_missing(d, row).empty(); }, 5)) << row.scene << ": " << first_missing(d, row);
         EXPECT_TRUE(d.errors().empty()) << row.scene << ": " << d.errors().front();
+    }
+}
+
+// The introduction room takes whichever course bundle arrives first, so each one holds its
+// environment.
+TEST(Placement, EveryCourseBundleHoldsTheIntroductionEnvironment) {
+    for (const app::CourseBundle& row : app::course_bundles) {
+        testing::Driver d;
+        for (const app::CourseBundle& other : app::course_bundles)
+            if (other.bundle != row.bundle) serve(d, other.bundle, web::sim::Response::status(404).after_seconds(1));
+        open(d, "introduction");
+        EXPECT_EQ(count_named(d, "all_intro_env"), 1) << row.bundle;
+        for (const char* inner : {"env_space", "env_training", "env_white"}) EXPECT_TRUE(d.shown(inner)) << row.bundle << " " << inner;
     }
 }
 
