@@ -62,8 +62,13 @@ private:
         } else {
             const Json answer = Json::parse(r.text(), rt_.log());
             token_ = answer["access_token"].as_string();
-            refresh_at_ = rt_.time().exact_time + refresh_after(answer["expires_in"].as_double());
-            if (token_.empty()) error = "the token answer holds no access token";
+            const double expires_in = answer["expires_in"].as_double();
+            refresh_at_ = rt_.time().exact_time + refresh_after(expires_in);
+            if (token_.empty())
+                error = "the token answer holds no access token";
+            // A token with no lifetime would be fetched again at every look, never used.
+            else if (!(expires_in > 0))
+                error = "the token answer holds no lifetime";
         }
         failed_ = !error.empty();
         if (failed_) {

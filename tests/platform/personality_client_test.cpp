@@ -184,28 +184,47 @@ TEST(PersonalityClient, AnHttpErrorReachesTheCallbackAsAFailedAnswer) {
 }
 
 TEST(PersonalityClient, AFailedTokenExchangeIsLoggedWithoutTheKeyAndFailsTheRequest) {
-    PersonalityServer server(3600);
-    auto config = std::make_shared<engine::Config>();
-    config->speech_token_url = server.url("/no/such/token");
-    testing::DriverOptions o;
-    o.web = testing::WebBackend::curl;
-    o.config = config;
-    testing::Driver d(o);
-    auto& service = d.rt().service<engine::PersonalityService>();
-    auto auth = service.authenticate(api_key);
-    auto connection = service.connect(auth, std::string(engine::personality_version), server.url("/api"));
-    std::optional<engine::PersonalityAnswer> answer;
-    connection->profile({"text"}, [&](const engine::PersonalityAnswer& a) { answer = a; });
-    for (int i = 0; i < 7500 && !answer; ++i) {
-        d.run_frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    struct Case {
+        const char* token_path;
+        int expires_in;
+        std::size_t exchanges_answered;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"/no/such/token", 3600, 0, "Personality service token request failed: HTTP/1.1 404 Not Found"},
+        // A token without a lifetime is not taken, rather than asked for again at every frame.
+        {"/identity/token", 0, 1, "Personality service token request failed: the token answer holds no lifetime"},
+    };
+    for (const Case& c : cases) {
+        PersonalityServer server(c.expires_in);
+        auto config = std::make_shared<engine::Config>();
+        config->speech_token_url = server.url(c.token_path);
+        testing::DriverOptions o;
+        o.web = testing::WebBackend::curl;
+        o.config = config;
+        testing::Driver d(o);
+        auto& service = d.rt().service<engine::PersonalityService>();
+        auto auth = service.authenticate(api_key);
+        auto connection = service.connect(auth, std::string(engine::personality_version), server.url("/api"));
+        std::optional<engine::PersonalityAnswer> answer;
+        connection->profile({"text"}, [&](const engine::PersonalityAnswer& a) { answer = a; });
+        for (int i = 0; i < 7500 && !answer; ++i) {
+            d.run_frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        // Asking whether it can authenticate now starts no new exchange.
+        for (int i = 0; i < 20; ++i) {
+            EXPECT_FALSE(auth->can_authenticate()) << c.logged;
+            d.run_frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        ASSERT_TRUE(answer.has_value()) << c.logged;
+        EXPECT_FALSE(answer->ok) << c.logged;
+        EXPECT_TRUE(d.log().contains(c.logged)) << c.logged;
+        EXPECT_FALSE(d.log().contains(api_key));
+        EXPECT_TRUE(server.seen().empty()) << c.logged;
+        EXPECT_EQ(server.token_forms().size(), c.exchanges_answered) << c.logged;
     }
-    ASSERT_TRUE(answer.has_value());
-    EXPECT_FALSE(answer->ok);
-    EXPECT_FALSE(auth->can_authenticate());
-    EXPECT_TRUE(d.log().contains("Personality service token request failed: HTTP/1.1 404 Not Found"));
-    EXPECT_FALSE(d.log().contains(api_key));
-    EXPECT_TRUE(server.seen().empty());
 }
 
 }  // namespace

@@ -66,4 +66,24 @@ TEST(RostravaBinary, RunsTheBundledLaunchExampleToItsEnd) {
     EXPECT_NE(r.err.find(" commands ran to the end\n"), std::string::npos) << r.err;
 }
 
+TEST(RostravaBinary, OnItsDefaultsAPracticeRoomPassesItsConnectivityCheckAndTakesGaze) {
+    const auto r = rostrava("run",
+                            "press select_headset_canvas\n"
+                            "press load_main_menu_cardboard\n"
+                            "wait 0.5\n"
+                            "press open_interview\n"
+                            "wait 1\n"
+                            "expect scene interview_room\n"
+                            "expect shown StartRecording\n"
+                            "expect hidden close_no_internet\n"
+                            "press button_start\n"
+                            "gaze eye_contact_obj\n"
+                            "wait 1\n"
+                            "gaze-off\n"
+                            "press button_end\n"
+                            "expect hidden eye_contact_obj\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err.find("[error]"), std::string::npos) << r.err;
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 // gaze box, scored out of 10, and the advice shown with it.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/ui.h"
 #include "speech/eye_contact.h"
 #include "speech/eye_contact_interview.h"
@@ -46,14 +48,17 @@ struct Case {
     const char* advice;
 };
 
-// Times `timed` seconds from the listener's appearance with `in_box` seconds of recorded gaze,
-// then shows the result plane.
-template <class C>
-void score(const Case& c, Stage& st, C& component, testing::Driver& d) {
+// Times `timed` seconds from the listener's appearance, looking at the gaze box for `in_box` of
+// them, then shows the result plane.
+void score(const Case& c, Stage& st, testing::Driver& d) {
+    const auto frames = [&](float seconds) { return static_cast<int>(std::lround(seconds / d.dt())); };
     st.listener->set_active(true);
-    d.run_frames(1);
-    component.eye_contact_time = c.in_box;
-    d.run_for(c.timed - d.dt());
+    // Timing starts in the first frame; the interview's scene clock reads from the second.
+    d.run_frames(2);
+    ASSERT_TRUE(d.gaze("gaze_box"));
+    d.run_frames(frames(c.in_box));
+    d.gaze_off();
+    d.run_frames(frames(c.timed) - 2 - frames(c.in_box));
     st.listener->set_active(false);
     st.plane->set_active(true);
     d.run_frames(1);
@@ -65,15 +70,15 @@ TEST(ListenerEyeContact, ScoreRoundsTheShareToTheNearestTenthHalvesToEven) {
         {50, 32.5f, "6/10", "Some eye contact, focus more on the persons eyes to keep them engaged."},   // 6.5 -> 6
         {50, 17.5f, "4/10", "Some eye contact, focus more on the persons eyes to keep them engaged."},   // 3.5 -> 4
         {50, 17, "3/10", "Lacking eye contact, try to focus more on the persons eyes."},
-        {40, 40, "10/10", "Good eye contact, showing that you are confident and attentive."},
+        {40, 39.5f, "10/10", "Good eye contact, showing that you are confident and attentive."},
     };
     for (const Case& c : cases) {
         testing::Driver d;
         Stage st;
-        auto& ec = d.load_fixture<speech::eye_contact>("eye_contact", [&](speech::eye_contact& e) {
+        d.load_fixture<speech::eye_contact>("eye_contact", [&](speech::eye_contact& e) {
             st = build(d.rt(), e, &speech::eye_contact::woman_eye_contact);
         });
-        score(c, st, ec, d);
+        score(c, st, d);
         EXPECT_EQ(st.score->text(), c.score) << c.timed << " " << c.in_box;
         EXPECT_EQ(st.advice->text(), c.advice) << c.timed << " " << c.in_box;
     }
@@ -81,18 +86,18 @@ TEST(ListenerEyeContact, ScoreRoundsTheShareToTheNearestTenthHalvesToEven) {
 
 TEST(InterviewEyeContact, ScoreDropsTheRemainderOfTheRoundedShare) {
     const Case cases[] = {
-        {50, 34.8f, "7/10", "Good eye contact, showing that you are confident and attentive."},   // 69.6% -> 70 -> 7
+        {50, 34.8f, "7/10", "Good eye contact, showing that you are confident and attentive."},   // 69.6% (34.797 s) -> 70 -> 7
         {50, 34, "6/10", "Some eye contact, focus more on the interviewers to show engagement."},  // 68% -> 6
         {50, 19.5f, "3/10", "Lacking eye contact, try to focus more on the interviewers eyes."},   // 39% -> 3
     };
     for (const Case& c : cases) {
         testing::Driver d;
         Stage st;
-        auto& ec = d.load_fixture<speech::course_int_gen_eye_contact>(
+        d.load_fixture<speech::course_int_gen_eye_contact>(
             "course_int_gen_eye_contact", [&](speech::course_int_gen_eye_contact& e) {
                 st = build(d.rt(), e, &speech::course_int_gen_eye_contact::interviewer_eye_contact);
             });
-        score(c, st, ec, d);
+        score(c, st, d);
         EXPECT_EQ(st.score->text(), c.score) << c.in_box;
         EXPECT_EQ(st.advice->text(), c.advice) << c.in_box;
     }
