@@ -116,11 +116,12 @@ TEST(RecordingUpload, AFailedUploadShowsTheErrorTextAndLeavesNoFile) {
         Response reply;
         int share;
         const char* shown;
+        const char* logged;
     };
     const Case cases[] = {
-        {Response::status(500), 1, "Error saving and uploading speech."},
-        {Response::status(404), 0, "Error saving speech."},
-        {Response::network_failure(), 0, "Error saving speech."},
+        {Response::status(500), 1, "Error saving and uploading speech.", "HTTP/1.1 500 Internal Server Error"},
+        {Response::status(404), 0, "Error saving speech.", "HTTP/1.1 404 Not Found"},
+        {Response::network_failure("Could not resolve host"), 0, "Error saving speech.", "Could not resolve host"},
     };
     for (const Case& c : cases) {
         AfterSpeech room;
@@ -129,7 +130,8 @@ TEST(RecordingUpload, AFailedUploadShowsTheErrorTextAndLeavesNoFile) {
         room.d.press("upload_save_audio_" + std::to_string(c.share));
         room.d.run_for(0.5f);
         EXPECT_EQ(room.d.text("audio_save_upload_text"), c.shown);
-        EXPECT_EQ(room.d.errors().size(), 1u);
+        ASSERT_EQ(room.d.errors().size(), 1u);
+        EXPECT_NE(room.d.errors()[0].find(c.logged), std::string::npos) << room.d.errors()[0];
         EXPECT_FALSE(room.temporary_wav_exists());
         room.d.run_for(3.0f);
         EXPECT_TRUE(room.d.shown("canvas_stats_display"));
@@ -145,6 +147,7 @@ TEST(RecordingUpload, WithoutAJoinedRecordingNothingIsSent) {
     room.d.press("upload_save_audio_1");
     room.d.run_for(0.5f);
     EXPECT_EQ(room.d.text("audio_save_upload_text"), "Error saving and uploading speech.");
+    EXPECT_TRUE(room.d.log().contains("There is no joined recording to save."));
     EXPECT_EQ(room.d.web().count(upload_path), 0u);
     room.d.run_for(3.0f);
     EXPECT_TRUE(room.d.shown("canvas_stats_display"));
