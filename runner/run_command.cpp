@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <tuple>
 
 #include "platform/config.h"
 #include "platform/settings.h"
@@ -28,6 +29,19 @@ std::shared_ptr<const engine::Config> load_config(const std::string& file) {
     } catch (const engine::ConfigError& e) {
         throw StartError{file + ": " + e.what()};
     }
+}
+
+// Whether the configuration names a host or service address of its own; one that only gives
+// client domains, video lists or the bundle extension talks to the hosts the defaults name,
+// which are none.
+bool names_hosts(const engine::Config& c) {
+    const engine::Config d;
+    const auto addresses = [](const engine::Config& x) {
+        return std::tie(x.learning_platform_host, x.media_host, x.product_site_host, x.connectivity_test_url,
+                        x.survey_status_url, x.survey_upload_url, x.speech_service_url, x.speech_token_url,
+                        x.personality_service_url);
+    };
+    return addresses(c) != addresses(d);
 }
 
 std::string read_all(std::istream& in) {
@@ -116,9 +130,9 @@ int run_application(const RunOptions& o, Console& console, const engine::SceneRe
         // leaves no half-run script behind.
         if (!o.script_file.empty() || !console.in_is_terminal)
             script = Script{testing::parse_script(script_text(o, console)), script_name(o)};
-        // A configuration names the hosts to talk to, and their replies take real time; without
-        // one the built-in defaults name none, and requests go to the simulated server.
-        const bool real_hosts = config != nullptr;
+        // A configuration that names hosts sends requests there, and their replies take real
+        // time; the built-in defaults name none, and requests then go to the simulated server.
+        const bool real_hosts = config != nullptr && names_hosts(*config);
         driver.emplace(testing::DriverOptions{.data_folder = o.data_folder,
                                               .registry = &registry,
                                               .vr_device = o.device,

@@ -8,6 +8,10 @@
 #include "platform/scene.h"
 #include "platform/ui.h"
 
+namespace course {
+class pick_pres;
+}
+
 namespace usage {
 class app_analysis;
 }
@@ -38,6 +42,8 @@ public:
     // The virtual keyboard types without ending the edit, so submitting reads these copies.
     std::string code_typed_text_TEMP, email_number_typed_text_TEMP;
     CourseCodes course_codes_array;
+    // The panel's own slide picker, placed nowhere and used only to delete every deck at logout.
+    engine::Ref<course::pick_pres> pick_pres;
 
     void begin() override;
     void frame() override;

@@ -2,7 +2,8 @@
 
 #include <system_error>
 
-#include "app/resources/slide_decks.h"
+#include "app/resources/download_notes.h"
+#include "app/resources/download_questions.h"
 #include "platform/scene.h"
 
 namespace identity {
@@ -16,14 +17,9 @@ void remove_logged(const std::filesystem::path& path, engine::Log& log) {
 
 }  // namespace
 
-void delete_slide_decks(const std::filesystem::path& data_folder, engine::Log& log) {
-    for (const auto& deck : resources::list_slide_decks(data_folder)) remove_logged(deck, log);
-}
-
 void delete_user_downloads(const std::filesystem::path& data_folder, engine::Log& log) {
-    delete_slide_decks(data_folder, log);
-    remove_logged(data_folder / "downloaded_notes.txt", log);
-    remove_logged(data_folder / "questions", log);
+    remove_logged(data_folder / resources::notes_file_name, log);
+    remove_logged(data_folder / resources::questions_folder_name, log);
 }
 
 }  // namespace identity

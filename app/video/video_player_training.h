@@ -13,7 +13,6 @@ namespace video {
 
 // Where the training videos lie on the media host; the build's `training_videos` names them.
 inline constexpr std::string_view training_video_folder = "/app_media/training-videos/";
-inline constexpr int training_video_count = 10;
 
 class video_player_training : public engine::Component {
 public:

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "app/identity/keyboard_input_email_code.h"
+#include "course/slides/pick_pres.h"
 
 namespace kits {
 namespace {
@@ -142,6 +143,10 @@ identity::intro_scene_to_main_cs_oculus& identity_panel(engine::SceneBuilder& s,
     panel.reticle_pointer = places.camera_rig.child(reticle_path)->get<engine::Renderer>();
     panel.download_trigger = places.download_trigger;
     panel.EventHub = places.event_hub;
+    // Never shown, so it never lists its decks on a panel of its own.
+    engine::Object& picker = s.object("pick_pres", &root);
+    picker.set_active(false);
+    panel.pick_pres = picker.add<course::pick_pres>();
 
     keyboard.keyboard_obj = layout.part<engine::VirtualKeyboard>("keyboard_obj");
     keyboard.keyboard_obj->target = panel.InputField_email;

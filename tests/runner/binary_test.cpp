@@ -86,4 +86,16 @@ TEST(RostravaBinary, OnItsDefaultsAPracticeRoomPassesItsConnectivityCheckAndTake
     EXPECT_EQ(r.err.find("[error]"), std::string::npos) << r.err;
 }
 
+// The simulated server holds no learning platform, so the usage tracker's fetch of the new
+// user's totals is answered 404 and logged as a warning; nothing else may be.
+TEST(RostravaBinary, RunsTheStandaloneIdentityExampleOnTheSimulatedServer) {
+    const std::string examples = std::string(ROSTRAVA_SOURCE_DIR) + "/examples/";
+    const std::string script = examples + "standalone_identity.txt";
+    const auto r = rostrava("run --build standalone --device daydream --config '" + examples +
+                            "client_domains.json' --script '" + script + "'");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err.find("[error]"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err, "[warning] HTTP/1.1 404 Not Found\n" + script + ": 37 commands ran to the end\n");
+}
+
 }  // namespace

@@ -106,10 +106,11 @@ TEST(HalvornBoardRoom, AFailedKeepLeavesNoFileAndSetsNoFlag) {
         bool kept_before;            // a later visit whose kept copy has gone
         Response reply;
         bool loading_sign;
+        const char* logged;
     };
     const Case cases[] = {
-        {"the transfer fails while the stream plays", false, Response::status(500), false},
-        {"the copy has gone and the host is unreachable", true, Response::network_failure(), true},
+        {"the transfer fails while the stream plays", false, Response::status(500), false, "500"},
+        {"the copy has gone and the host is unreachable", true, Response::network_failure(), true, "Connection refused"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -124,6 +125,7 @@ TEST(HalvornBoardRoom, AFailedKeepLeavesNoFileAndSetsNoFlag) {
             ASSERT_TRUE(room.d.press("download_btn"));
         }
         room.d.run_for(2);
+        EXPECT_TRUE(room.d.log().contains(c.logged)) << "the failure is logged";
         EXPECT_FALSE(fs::exists(room.kept));
         EXPECT_TRUE(!fs::exists(video::kept_folder(room.d.rt())) || fs::is_empty(video::kept_folder(room.d.rt())))
             << "no partial copy";

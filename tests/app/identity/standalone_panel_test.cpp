@@ -200,6 +200,7 @@ TEST(StandalonePanel, LogoutForgetsTheIdentityAndItsDownloadsAndReloadsTheRoom) 
         SCOPED_TRACE(with_files ? "with the downloaded files" : "with none of them");
         MainRoom room(codes({"ABpub01"}), "first@rostrava.example");
         room.d.settings().set_int("email_submitted", 1);
+        room.d.settings().set_int("presentation_num", 1);
         const auto data = room.d.data_folder();
         if (with_files) {
             write_file(data / "downloaded_slides0.pdf");
@@ -223,6 +224,7 @@ TEST(StandalonePanel, LogoutForgetsTheIdentityAndItsDownloadsAndReloadsTheRoom) 
         EXPECT_FALSE(std::filesystem::exists(data / "downloaded_notes.txt"));
         EXPECT_FALSE(std::filesystem::exists(data / "questions"));
         EXPECT_TRUE(std::filesystem::exists(data / "Data" / "kept.mp4"));
+        EXPECT_EQ(room.d.settings().get_int("presentation_num"), -1) << "no deck is chosen any more";
         EXPECT_EQ(room.stored_codes(), codes({"ABpub01"}));
         EXPECT_EQ(room.d.settings().get_int("email_submitted"), 1);
 
