@@ -17,7 +17,7 @@ void remove_logged(const std::filesystem::path& file, engine::Log& log) {
 }  // namespace
 
 // The external-storage folder is stored relative to the device's working directory; without it
-// (or with a value that would leave that directory) there is no notes file of ours to delete.
+// (or with an absolute value, which is none of ours) there is no notes file of ours to delete.
 void app_data_stats::delete_notes() {
     remove_logged(runtime().data_folder() / "downloaded_notes.txt", log());
     const std::filesystem::path folder = settings().get_string("internal_storage_location");

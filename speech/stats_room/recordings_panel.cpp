@@ -1,9 +1,9 @@
 // The recordings tab: the list of the user's uploaded recordings, playback of one, and delete.
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <system_error>
 
+#include "app/resources/pending_file.h"
 #include "app/ui/button_interact.h"
 #include "platform/config.h"
 #include "platform/settings.h"
@@ -55,15 +55,17 @@ engine::Routine app_data_stats::load_recordings() {
 }
 
 void app_data_stats::fill_recording_rows() {
-    if (!settings().has("user_email")) return;
+    const bool identity = settings().has("user_email");
     for (std::size_t i = 0; i < numb_voice_buttons; ++i) {
-        voice_time[i]->set_text("");
-        voice_name[i]->set_text("");
-        if (i < json_results.size()) {
-            voice_time[i]->set_text(list_date(json_results[i].date));
-            voice_name[i]->set_text(json_results[i].label);
-        } else {
-            voice_name[i]->set_text("No speech");
+        if (identity) {
+            voice_time[i]->set_text("");
+            voice_name[i]->set_text("");
+            if (i < json_results.size()) {
+                voice_time[i]->set_text(list_date(json_results[i].date));
+                voice_name[i]->set_text(json_results[i].label);
+            } else {
+                voice_name[i]->set_text("No speech");
+            }
         }
         // Rows that hold a recording are pressable again after a reload.
         const bool filled = !voice_time[i]->text().empty();
@@ -91,10 +93,9 @@ engine::Routine app_data_stats::play(int speech_num) {
     } else {
         web::Request r = service<web::Client>().get(chosen.link);
         co_await r;
+        std::string error;
         if (r.failed()) log().warning(r.error());
-        else if (!(std::ofstream(copy, std::ios::binary).write(reinterpret_cast<const char*>(r.bytes().data()),
-                                                                 static_cast<std::streamsize>(r.bytes().size()))))
-            log().error("Cannot write " + copy.string());
+        else if (!resources::replace_file(copy, r.bytes(), error)) log().error("Cannot write " + copy.string() + ": " + error);
     }
     const engine::ClipResult clip = engine::load_clip("file:///" + copy.string());
     load_speech->set_active(false);

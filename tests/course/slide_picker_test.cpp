@@ -65,6 +65,21 @@ TEST(SlidePicker, SevenDecksTurnToASecondPageThatKeepsTheChosenDeck) {
     EXPECT_TRUE(p.d.errors().empty());
 }
 
+TEST(SlidePicker, TheSlidesTabHighlightsTheCurrentDeck) {
+    struct Case {
+        int presentation_num;
+        int chosen_slot;   // 0: none
+    };
+    const Case cases[] = {{0, 1}, {2, 3}, {4, 5}, {6, 0}, {-1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.presentation_num);
+        Picker p(7, c.presentation_num);
+        for (int k = 1; k <= 5; ++k)
+            EXPECT_EQ(p.colour(k), k == c.chosen_slot ? pick_pres::chosen_colour : pick_pres::rest_colour) << k;
+        EXPECT_EQ(p.d.get<engine::Button>("pres_button")->colors.normal, pick_pres::chosen_colour);
+    }
+}
+
 TEST(SlidePicker, ChoosingASlotStoresItsDeckAndReloadsThePreview) {
     Picker p(7, 0);
     EXPECT_EQ(p.preview().page_count(), 1);

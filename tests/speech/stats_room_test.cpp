@@ -245,6 +245,10 @@ TEST(StatsRoomRecordings, PlaysTheChosenRecordingWithItsMarkerAndRemainingTime) 
     EXPECT_FALSE(tab.d.shown("load_speech"));
     EXPECT_TRUE(tab.voice().is_playing());
     EXPECT_TRUE(fs::exists(tab.d.data_folder() / "downloaded_user_speech.wav"));
+    const auto fetched = tab.d.web().requests_to("https://media.example/rec1.wav");
+    ASSERT_EQ(fetched.size(), 1u);
+    EXPECT_EQ(fetched[0].method, web::Method::get);
+    EXPECT_EQ(tab.d.web().count("https://media.example/rec0.wav"), 0u);
 
     // Just short of 30 s in: 65 s remain.
     ASSERT_TRUE(tab.d.run_until([&] { return tab.voice().playback_position() >= 29.95f; }, 31));
