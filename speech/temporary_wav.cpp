@@ -1,20 +1,8 @@
 #include "speech/temporary_wav.h"
 
-#include <fstream>
-#include <iterator>
+#include "speech/whole_file.h"
 
 namespace speech {
-namespace {
-
-std::optional<std::vector<std::uint8_t>> read_whole_file(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
-    return bytes;
-}
-
-}  // namespace
 
 std::optional<std::vector<std::uint8_t>> wav_bytes_via_temporary_file(const std::filesystem::path& data_folder,
                                                                      const engine::AudioClip& clip, engine::Log& log) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "speech/delete_keyword_prefs.h"
 #include "speech/internet_connection_analysis.h"
 #include "speech/keyword_select.h"
 #include "speech/personality_insight.h"
@@ -31,7 +32,10 @@ engine::Button& button(engine::SceneBuilder& s, const std::string& name, engine:
 // The labels of the custom-word buttons before a word is typed: none may equal a keyword.
 constexpr const char* custom_word_labels[] = {"Your word 1", "Your word 2", "Your word 3"};
 
+// The choice is forgotten as the room begins, before the user can open the picker: the count after
+// a speech follows only words picked in this visit, which the picker shows as chosen.
 void keyword_picker(engine::SceneBuilder& s, engine::Object& speech_panel, engine::Object& intro) {
+    s.object("delete_keyword_prefs", &speech_panel).add<speech::delete_keyword_prefs>();
     auto& picker = s.object("keyword_select", &speech_panel).add<keyword_select>();
     picker.speech_analysis_intro_text = intro;
     picker.pick_keywords_button = button(s, "pick_keywords_button", speech_panel, picker, &keyword_select::user_pick_keywords).object();

@@ -1,5 +1,6 @@
-// What a speech panel offers around the speech itself: the keyword picker, the personality
-// analysis panels and the connectivity check that may lock the panel.
+// What a speech panel offers around the speech itself: the keyword picker (whose stored choice is
+// forgotten when the room begins), the personality analysis panels and the connectivity check
+// that may lock the panel.
 #pragma once
 
 #include "platform/scene.h"

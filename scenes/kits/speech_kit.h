@@ -1,6 +1,7 @@
 // The speech panel of a room that offers speech analysis: the microphone widget "MicWidget" with
 // its audio source, the transcript and speech-finished flag texts, the loudness shares, the
-// playback and stats-room buttons, the recording's save-and-upload panels, and the room statistics.
+// playback and stats-room buttons, the recording's save-and-upload panels, the room statistics, and
+// the clean-up of the stats room's downloaded recording when the room begins.
 #pragma once
 
 #include "platform/scene.h"

@@ -11,6 +11,7 @@
 #include "platform/audio.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "speech/downloaded_speech.h"
 #include "speech/stats_room/line_graph_manager.h"
 #include "speech/stats_room/stats_replies.h"
 
@@ -21,8 +22,6 @@ public:
     static constexpr int numb_voice_buttons = 10;
     static constexpr engine::Color selected_colour{0, 0.737f, 0.3686f, 0.7412f};
     static constexpr engine::Color unselected_colour{0.2f, 0.3373f, 0.5569f, 0.7412f};
-    // The downloaded copy of the recording being played, in the app data folder.
-    static constexpr const char* downloaded_speech_file = "downloaded_user_speech.wav";
 
     // Set in the scene.
     engine::Ref<engine::Button> progress_button, awards_button, voice_button, pres_button, notes_button;

@@ -17,7 +17,10 @@ constexpr engine::Color selected = {0.18f, 0.545f, 0.341f, 0.85f};
 constexpr engine::Color unselected = {0, 0, 0, 0.85f};
 
 struct PickerRoom : SpeechRoom {
-    PickerRoom() { EXPECT_TRUE(d.press("pick_keywords_button")); }
+    PickerRoom() {
+        d.run_frames(1);   // the room has begun, as it has before a user can press anything
+        EXPECT_TRUE(d.press("pick_keywords_button"));
+    }
     speech::keyword_select& picker() { return *d.get<speech::keyword_select>("keyword_select"); }
     Slots slots() { return {picker().keywords_pos.begin(), picker().keywords_pos.end()}; }
     void press_keys(std::initializer_list<int> keys) {
@@ -30,6 +33,26 @@ struct PickerRoom : SpeechRoom {
         ASSERT_TRUE(d.press("get_custom_word_keyboard"));
     }
 };
+
+// The after-speech count reads the store when the speech stops, so a choice must outlive the
+// room's first frames and only an earlier visit's choice may go.
+TEST(KeywordSelect, TheRoomForgetsAnEarlierChoiceAsItBeginsAndKeepsTheOneSavedInTheVisit) {
+    testing::Driver d({.registry = &speech_test::speech_rooms()});
+    d.settings().set_string_array("keywords_pos", {"sale", "help", "value"});
+    d.load("speech_room");
+    d.run_frames(1);
+    EXPECT_FALSE(d.settings().has("keywords_pos"));
+
+    ASSERT_TRUE(d.press("pick_keywords_button"));
+    for (const char* key : {"key15", "key13", "key2"}) ASSERT_TRUE(d.press(key)) << key;
+    ASSERT_TRUE(d.press("save_and_close_button"));
+    d.run_for(2.0f);
+    EXPECT_EQ(d.settings().get_string_array("keywords_pos", 3), (Slots{"crisis", "savings", "efficient"}));
+
+    d.load("speech_room");
+    d.run_frames(1);
+    EXPECT_FALSE(d.settings().has("keywords_pos"));
+}
 
 TEST(KeywordSelect, OpeningThePickerStoresThreeEmptySlots) {
     PickerRoom room;

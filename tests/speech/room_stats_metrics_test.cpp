@@ -38,6 +38,7 @@ TEST(RoomStatsMetrics, KeywordLinesCountSinglePartsOrShowTheHints) {
     };
     for (const Case& c : cases) {
         StatsRoom room;
+        room.d.run_frames(1);   // the room forgets an earlier choice as it begins; this one is saved in the visit
         if (c.keywords) room.d.settings().set_string_array("keywords_pos", *c.keywords);
         room.speak("Sale help sale", 20);
         ASSERT_TRUE(room.finish());

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "speech/microphone_widget.h"
 #include "testing/driver.h"
 
@@ -49,6 +52,19 @@ TEST(SpeechKit, ASpeechInAPracticeRoomEndsWithAPlayableRecording) {
     ASSERT_NE(audio->clip(), nullptr);
     EXPECT_EQ(static_cast<std::size_t>(audio->clip()->samples()), 11025 * d.speech().blocks.size());
     EXPECT_TRUE(d.errors().empty());
+}
+
+TEST(SpeechKit, APracticeRoomDeletesTheStatsRoomsDownloadedRecordingAsItBegins) {
+    for (const bool downloaded : {true, false}) {
+        testing::Driver d;
+        const auto copy = d.data_folder() / "downloaded_user_speech.wav";
+        if (downloaded) std::ofstream(copy, std::ios::binary) << "RIFF";
+        d.load("presentation_conf");
+        d.run_frames(1);
+        EXPECT_FALSE(std::filesystem::exists(copy)) << downloaded;
+        EXPECT_EQ(d.log().contains("Deleted temp audio"), downloaded);
+        EXPECT_TRUE(d.errors().empty()) << downloaded;
+    }
 }
 
 }  // namespace
