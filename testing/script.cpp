@@ -7,7 +7,9 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "platform/pdf_viewer.h"
 #include "platform/ui.h"
+#include "testing/png_file.h"
 
 namespace testing {
 namespace {
@@ -97,6 +99,18 @@ std::optional<std::string> mic(Context& c, const Args& a) {
     return fed.error;
 }
 
+std::optional<std::string> page(Context& c, const Args& a) {
+    const engine::Object* o = c.d.rt().find(a[0]);
+    if (!o) return absent(c.d, a[0]);
+    const auto* viewer = o->get<engine::PdfViewer>();
+    if (!viewer) return as_written(a[0]) + " is not a PDF viewer";
+    const auto picture = viewer->page_image();
+    if (!picture) return as_written(a[0]) + " shows no page";
+    const std::string error = write_png(*picture, a[1]);
+    if (error.empty()) return std::nullopt;
+    return error;
+}
+
 std::optional<std::string> expect_shown(Context& c, const Args& a) {
     if (c.d.shown(a[0])) return std::nullopt;
     return absent(c.d, a[0]);
@@ -159,6 +173,7 @@ const std::vector<CommandSpec>& commands() {
         {"frames", "frames N", {Arg::count},
          [](Context& c, const Args& a) { c.d.run_frames(*number<int>(a[0])); return std::nullopt; }},
         {"mic", "mic FILE.wav", {Arg::word}, mic},
+        {"page", "page NAME FILE.png", {Arg::word, Arg::word}, page},
         {"expect shown", "expect shown NAME", {Arg::word}, expect_shown},
         {"expect hidden", "expect hidden NAME", {Arg::word}, expect_hidden},
         {"expect text", "expect text NAME \"TEXT\"", {Arg::word, Arg::word}, expect_text},
