@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "runner/run_command.h"
+#include "runner/speak_command.h"
 
 namespace runner {
 namespace {
@@ -77,7 +78,8 @@ int run_cli(int argc, const char* const* argv, Console& console, const engine::S
     auto* scenes = app.add_subcommand("scenes", "List the registered scenes, one a line");
     RunArgs run_args;
     add_run(app, run_args);
-    // `speak FILE.wav`, the analysed speech from a recording, joins here as its own subcommand.
+    SpeakOptions speak_options;
+    auto* speak = add_speak(app, speak_options);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -88,6 +90,7 @@ int run_cli(int argc, const char* const* argv, Console& console, const engine::S
         for (const auto& name : registry.names()) console.out << name << "\n";
         return 0;
     }
+    if (speak->parsed()) return run_speech(speak_options, console, registry);
     if (auto why = finish(run_args)) {
         console.err << "rostrava: " << *why << "\n";
         return 2;

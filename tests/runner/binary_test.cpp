@@ -1,43 +1,14 @@
 // The built `rostrava` executable on the application's own scenes.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <random>
-#include <sstream>
 
 #include "scenes/registry.h"
+#include "tests/runner/binary_run.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct Outcome {
-    int status;
-    std::string out, err;
-};
-
-std::string read_file(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// Runs the executable with `args` (shell words), feeding `input` on standard input.
-Outcome rostrava(const std::string& args, const std::string& input = "") {
-    const fs::path dir = fs::temp_directory_path() / ("rostrava-bin-" + std::to_string(std::random_device{}()));
-    fs::create_directories(dir);
-    std::ofstream(dir / "in") << input;
-    const std::string command = std::string("'") + ROSTRAVA_RUNNER + "' " + args + " <'" + (dir / "in").string() +
-                                "' >'" + (dir / "out").string() + "' 2>'" + (dir / "err").string() + "'";
-    const int raw = std::system(command.c_str());
-    Outcome r{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read_file(dir / "out"), read_file(dir / "err")};
-    fs::remove_all(dir);
-    return r;
-}
+using runner_test::rostrava;
 
 TEST(RostravaBinary, ListsTheApplicationsScenes) {
     const auto r = rostrava("scenes");

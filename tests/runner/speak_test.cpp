@@ -1,0 +1,230 @@
+// `rostrava speak`: bad input, the report without a learning platform, and the whole job on the
+// bundled sample against a loopback learning platform and with the offline recogniser.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <sstream>
+#include <thread>
+
+#include "runner/cli.h"
+#include "scenes/registry.h"
+#include "tests/runner/binary_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path sample_wav = fs::path(ROSTRAVA_SOURCE_DIR) / "examples/sample_speech.wav";
+const fs::path sample_transcript = fs::path(ROSTRAVA_SOURCE_DIR) / "examples/sample_speech.txt";
+
+class SpeakCommand : public ::testing::Test {
+protected:
+    fs::path folder;
+
+    void SetUp() override {
+        folder = fs::temp_directory_path() / ("rostrava-speak-" + std::to_string(std::random_device{}()));
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    fs::path write(const std::string& name, const std::string& bytes) {
+        const fs::path p = folder / name;
+        std::ofstream(p, std::ios::binary) << bytes;
+        return p;
+    }
+
+    runner_test::BinaryOutcome speak(std::vector<std::string> args) {
+        args.insert(args.begin(), {"rostrava", "speak"});
+        std::vector<const char*> argv;
+        for (const auto& a : args) argv.push_back(a.c_str());
+        std::istringstream in;
+        std::ostringstream out, err;
+        runner::Console console{in, false, out, err};
+        const int status = runner::run_cli(static_cast<int>(argv.size()), argv.data(), console, scenes::registry());
+        return {status, out.str(), err.str()};
+    }
+};
+
+// A WAV header that announces no samples.
+std::string empty_wav() {
+    std::string h = "RIFF";
+    auto le = [&h](std::uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) h += static_cast<char>((v >> (8 * i)) & 0xff);
+    };
+    le(36, 4);
+    h += "WAVEfmt ";
+    le(16, 4), le(1, 2), le(1, 2), le(22050, 4), le(44100, 4), le(2, 2), le(16, 2);
+    h += "data";
+    le(0, 4);
+    return h;
+}
+
+TEST_F(SpeakCommand, BadInputEndsWithOneLineAndANonZeroExit) {
+    const std::string wav = sample_wav.string();
+    struct Case {
+        std::vector<std::string> args;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {{(folder / "absent.wav").string()}, "absent.wav: no such file"},
+        {{write("notes.wav", "these are notes, not sound").string()}, "notes.wav: not a WAV file"},
+        {{write("silent.wav", empty_wav()).string()}, "holds no audio"},
+        {{wav, "--room", "nowhere"}, "unknown room nowhere"},
+        {{wav, "--room", "main_room_1"}, "the room main_room_1 offers no speech analysis"},
+        {{wav, "--recognizer", "cloud"}, "the cloud recogniser is not available yet"},
+        {{wav, "--transcript", (folder / "absent.txt").string()}, "cannot read the transcript"},
+        {{wav, "--gaze", write("gaze.txt", "0 10\n8 20 left\n").string()}, "line 2: spans must follow one another"},
+        {{wav, "--gaze", write("gaze2.txt", "0 10 up\n").string()}, "line 1: the box is centre, left or right"},
+        {{wav, "--platform", "ftp://example.org"}, "--platform expects an http:// or https:// address"},
+    };
+    for (const Case& c : cases) {
+        const auto r = speak(c.args);
+        EXPECT_EQ(r.status, 2) << c.error;
+        EXPECT_NE(r.err.find(c.error), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_EQ(r.out, "") << c.error;
+    }
+}
+
+TEST_F(SpeakCommand, WithoutAPlatformTheReportSaysWhyNothingWasScoredOrStored) {
+    const auto r = speak({sample_wav.string(), "--transcript", sample_transcript.string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const char* line : {
+             "Transcript: good morning everyone and thank you for coming today i want to talk about how",
+             "\nWords: 56\n",
+             "\nHesitations: 2\n",   // um, like
+             "\nYou had 2 hesitation word(s) out of 56 in your speech lasting 0min 30sec.\n",
+             "\nKeyword: No keywords selected\n",
+             "\nWords per minute: 111 (Good speaking pace.)\n",
+             "\nEye contact: 10/10 (Good eye contact, audience is more likely to remain attentive.)\n",
+             "\nListenability: none: no learning platform to punctuate the transcript",
+             "\nStored: no: no learning platform to punctuate the transcript",
+         })
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
+}
+
+TEST_F(SpeakCommand, AGazePlanAwayFromTheAudienceLowersTheEyeContactScore) {
+    const auto gaze = write("gaze.txt", "# two seconds of a thirty-second speech\n0 2\n");
+    const auto r = speak({sample_wav.string(), "--transcript", sample_transcript.string(), "--gaze", gaze.string(), "--json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto report = nlohmann::json::parse(r.out);
+    EXPECT_EQ(report["eye_contact"]["score"], 1);
+    EXPECT_EQ(report["eye_contact"]["text"], "Lacking eye contact, try to focus more on the audience.");
+    EXPECT_EQ(report["stored"], false);
+    EXPECT_FALSE(report["listenability"].contains("score"));
+}
+
+// The learning platform on a loopback port: it punctuates (a full stop after every eighth
+// word), answers the first poll with "None", and keeps what it was sent.
+class LoopbackPlatform {
+public:
+    LoopbackPlatform() {
+        server_.Post("/resources/punctuate-text", [this](const httplib::Request& req, httplib::Response& res) {
+            std::lock_guard lock(mutex_);
+            if (!req.has_param("results")) {
+                text_ = req.get_param_value("text");
+                res.set_content("", "text/plain");
+                return;
+            }
+            res.set_content(polls_++ == 0 ? "None" : punctuated(text_), "text/plain");
+        });
+        server_.Post("/resources/update_user_special_info", [this](const httplib::Request& req, httplib::Response& res) {
+            std::lock_guard lock(mutex_);
+            special_.push_back(req.params);
+            res.set_content("ok", "text/plain");
+        });
+        server_.Post(".*", [](const httplib::Request&, httplib::Response& res) { res.set_content("{}", "text/plain"); });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        for (int i = 0; i < 500 && !server_.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ~LoopbackPlatform() {
+        server_.stop();
+        thread_.join();
+    }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    std::vector<httplib::Params> special() {
+        std::lock_guard lock(mutex_);
+        return special_;
+    }
+
+private:
+    static std::string punctuated(const std::string& text) {
+        std::istringstream words(text);
+        std::string out, w;
+        for (int n = 1; words >> w; ++n) out += w + (n % 8 == 0 ? ". " : " ");
+        return out;
+    }
+
+    httplib::Server server_;
+    int port_ = 0;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::string text_;
+    int polls_ = 0;
+    std::vector<httplib::Params> special_;
+};
+
+std::string param(const httplib::Params& p, const std::string& key) {
+    auto it = p.find(key);
+    return it == p.end() ? "<missing>" : it->second;
+}
+
+TEST(SlowSpeak, TheSampleWithItsTranscriptIsScoredStoredAndUploaded) {
+    LoopbackPlatform platform;
+    const fs::path data = fs::temp_directory_path() / ("rostrava-speak-data-" + std::to_string(std::random_device{}()));
+    const auto r = runner_test::rostrava("speak '" + sample_wav.string() + "' --json --transcript '" +
+                                         sample_transcript.string() + "' --platform " + platform.url() + " --data '" +
+                                         data.string() + "' --email ana@example.org");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto report = nlohmann::json::parse(r.out);
+    EXPECT_EQ(report["stored"], true) << r.out;
+    EXPECT_EQ(report["words"], 56);
+    // 56 parts in 6 sentences, 65 syllables: 206.835 - 1.015 x 9 - 84.6 x 1 = 113.1
+    EXPECT_EQ(report["listenability"]["score"], 113) << r.out;
+    EXPECT_EQ(report["listenability"]["band"], "Very easy to listen to. Easily understood by an average 11 year old student.");
+
+    // The store keeps each value under its type.
+    const auto store = nlohmann::json::parse(runner_test::read_file(data / "data/settings.json"));
+    fs::remove_all(data);
+    auto setting = [&store](const char* key) { return store.value(key, nlohmann::json::object()).value("int", -99); };
+    EXPECT_EQ(store["user_email"].value("string", ""), "ana@example.org");
+    EXPECT_EQ(setting("num_analyse_sessions"), 1);
+    EXPECT_EQ(setting("user_total_number_words"), 56);
+    EXPECT_EQ(setting("user_hesitation"), report["hesitations"]);
+    EXPECT_EQ(setting("user_speaking_pace"), report["words_per_minute"]);
+    EXPECT_EQ(setting("user_eye_contact"), 10);
+    EXPECT_EQ(setting("user_listenability"), 113);
+    EXPECT_EQ(setting("user_speech_time"), 30);
+    EXPECT_EQ(setting("user_eye_contact_left"), -1);
+    EXPECT_EQ(std::to_string(setting("user_volume")) + "%", report["loudness"]["medium"]);
+
+    const auto uploads = platform.special();
+    ASSERT_EQ(uploads.size(), 1u);
+    const std::pair<const char*, const char*> fields[] = {
+        {"hesitation", "user_hesitation"},        {"eye_contact", "user_eye_contact"},
+        {"volume", "user_volume"},                {"listenability", "user_listenability"},
+        {"number_words", "user_total_number_words"}, {"words_per_min", "user_speaking_pace"},
+        {"speech_time", "user_speech_time"},      {"eye_contact_left", "user_eye_contact_left"},
+    };
+    for (const auto& [field, key] : fields)
+        EXPECT_EQ(param(uploads[0], field), std::to_string(setting(key))) << field;
+    EXPECT_EQ(param(uploads[0], "user_email"), "ana@example.org");
+    EXPECT_EQ(param(uploads[0], "room_name"), "presentation_conf");
+}
+
+TEST(SlowSpeak, TheOfflineRecogniserHearsWordsInTheSample) {
+    const auto r = runner_test::rostrava("speak '" + sample_wav.string() + "'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto at = r.out.find("\nWords: ");
+    ASSERT_NE(at, std::string::npos) << r.out;
+    EXPECT_GT(std::stoi(r.out.substr(at + 8)), 1) << r.out;
+    EXPECT_NE(r.out.find("\nStored: no: no learning platform"), std::string::npos) << r.out;
+}
+
+}  // namespace
