@@ -10,9 +10,9 @@
 
 #include "platform/audio.h"
 #include "platform/config.h"
-#include "platform/real/pocketsphinx_speech.h"
 #include "platform/settings.h"
 #include "runner/gaze_plan.h"
+#include "runner/recognizers.h"
 #include "runner/speech_report.h"
 #include "speech/microphone_widget.h"
 #include "speech/room_stats.h"
@@ -23,6 +23,11 @@ namespace {
 
 // Why the speech cannot start: printed as one line.
 struct StartError {
+    std::string message;
+};
+
+// Why the speech ran but has no report: printed as one line.
+struct RunError {
     std::string message;
 };
 
@@ -79,13 +84,17 @@ void choose_recognizer(const SpeakOptions& o, testing::Driver& d) {
         d.speech().set_transcript(read_text(o.transcript_file, "transcript"));
         return;
     }
-    if (o.recognizer == "cloud")
-        throw StartError{"the cloud recogniser is not available yet: use --recognizer offline or --transcript FILE"};
     try {
-        engine::real::install_offline_speech(d.rt());
-    } catch (const std::exception& e) {
-        throw StartError{std::string("the offline recogniser cannot start: ") + e.what()};
+        install_recognizer(o.recognizer, d);
+    } catch (const RecognizerError& e) {
+        throw StartError{e.what()};
     }
+}
+
+// Side boxes exist only in rooms with live feedback; the central box is shown once the speech began.
+void check_gaze_boxes(const GazePlan& plan, testing::Driver& d, const std::string& room) {
+    for (const GazeSpan& span : plan)
+        if (!d.rt().find(span.box)) throw StartError{"the room " + room + " has no gaze box " + span.box};
 }
 
 // A line on standard error that shows how far the run is, when that is a terminal.
@@ -173,13 +182,17 @@ int run(const SpeakOptions& o, Console& console, const engine::SceneRegistry& re
     if (!stats || !widget) throw StartError{"the room " + o.room + " offers no speech analysis"};
     if (!d.press("button_stats_start") || !d.press("StartRecording"))
         throw StartError{"the room " + o.room + " does not let the speech begin"};
+    check_gaze_boxes(plan, d, o.room);
 
     Progress progress(console);
     speak(d, plan, seconds, progress);
     progress.show("analysing the speech...");
-    d.run_until([stats] { return stats->storing_finished; }, analysis_limit);
-    if (stats->storing_finished && stats->storing_gate == speech::StoringGate::none) wait_for_upload(d);
+    const bool analysed = d.run_until([stats] { return stats->storing_finished; }, analysis_limit);
     progress.clear();
+    if (!analysed)
+        throw RunError{"the analysis did not end within " + std::to_string(static_cast<int>(analysis_limit)) +
+                       " s of the stop"};
+    if (stats->storing_gate == speech::StoringGate::none) wait_for_upload(d);
     d.settings().flush();
 
     const SpeechReport report = read_report(*stats, *widget, platform);
@@ -204,7 +217,7 @@ CLI::App* add_speak(CLI::App& app, SpeakOptions& o) {
         ->type_name("FILE");
     auto* recognizer = speak->add_option("--recognizer", o.recognizer, "The speech recogniser")
                            ->capture_default_str()
-                           ->check(CLI::IsMember({"offline", "cloud"}));
+                           ->check(CLI::IsMember(recognizer_names()));
     speak->add_option("--transcript", o.transcript_file,
                       "The scripted recogniser hears this transcript instead, one utterance a line")
         ->type_name("FILE")
@@ -225,6 +238,9 @@ int run_speech(const SpeakOptions& options, Console& console, const engine::Scen
     } catch (const StartError& e) {
         console.err << "rostrava: " << e.message << "\n";
         return 2;
+    } catch (const RunError& e) {
+        console.err << "rostrava: " << e.message << "\n";
+        return 1;
     }
 }
 

@@ -34,7 +34,8 @@ inline constexpr const char* placeholder_email = "speaker@rostrava.example";
 // Adds the subcommand, filling `options` as it parses.
 CLI::App* add_speak(CLI::App& app, SpeakOptions& options);
 
-// Exit status: 0 when the report was printed, 2 when the speech could not start.
+// Exit status: 0 when the report was printed, 1 when the analysis never ended, 2 when the speech
+// could not start.
 int run_speech(const SpeakOptions& options, Console& console, const engine::SceneRegistry& registry);
 
 }  // namespace runner

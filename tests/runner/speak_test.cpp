@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -13,6 +14,7 @@
 
 #include "runner/cli.h"
 #include "scenes/registry.h"
+#include "speech/microphone_widget.h"
 #include "tests/runner/binary_run.h"
 
 namespace {
@@ -38,13 +40,13 @@ protected:
         return p;
     }
 
-    runner_test::BinaryOutcome speak(std::vector<std::string> args) {
+    runner_test::BinaryOutcome speak(std::vector<std::string> args, bool err_is_terminal = false) {
         args.insert(args.begin(), {"rostrava", "speak"});
         std::vector<const char*> argv;
         for (const auto& a : args) argv.push_back(a.c_str());
         std::istringstream in;
         std::ostringstream out, err;
-        runner::Console console{in, false, out, err};
+        runner::Console console{in, false, out, err, err_is_terminal};
         const int status = runner::run_cli(static_cast<int>(argv.size()), argv.data(), console, scenes::registry());
         return {status, out.str(), err.str()};
     }
@@ -69,6 +71,7 @@ TEST_F(SpeakCommand, BadInputEndsWithOneLineAndANonZeroExit) {
     struct Case {
         std::vector<std::string> args;
         std::string error;
+        const char* speech_key = nullptr;   // the cloud recogniser's key in the environment
     };
     const std::vector<Case> cases = {
         {{(folder / "absent.wav").string()}, "absent.wav: no such file"},
@@ -76,14 +79,21 @@ TEST_F(SpeakCommand, BadInputEndsWithOneLineAndANonZeroExit) {
         {{write("silent.wav", empty_wav()).string()}, "holds no audio"},
         {{wav, "--room", "nowhere"}, "unknown room nowhere"},
         {{wav, "--room", "main_room_1"}, "the room main_room_1 offers no speech analysis"},
-        {{wav, "--recognizer", "cloud"}, "the cloud recogniser is not available yet"},
+        {{wav, "--recognizer", "cloud"}, "the cloud recogniser needs an API key in the environment variable ROSTRAVA_SPEECH_API_KEY"},
+        {{wav, "--recognizer", "cloud"}, "the cloud recogniser is not part of this build yet", "a-key"},
+        {{wav, "--gaze", write("side.txt", "0 20 left\n").string()}, "the room presentation_conf has no gaze box eye_contact_left_box"},
         {{wav, "--transcript", (folder / "absent.txt").string()}, "cannot read the transcript"},
         {{wav, "--gaze", write("gaze.txt", "0 10\n8 20 left\n").string()}, "line 2: spans must follow one another"},
         {{wav, "--gaze", write("gaze2.txt", "0 10 up\n").string()}, "line 1: the box is centre, left or right"},
         {{wav, "--platform", "ftp://example.org"}, "--platform expects an http:// or https:// address"},
     };
     for (const Case& c : cases) {
+        if (c.speech_key)
+            setenv(speech::speech_api_key_env, c.speech_key, 1);
+        else
+            unsetenv(speech::speech_api_key_env);
         const auto r = speak(c.args);
+        unsetenv(speech::speech_api_key_env);
         EXPECT_EQ(r.status, 2) << c.error;
         EXPECT_NE(r.err.find(c.error), std::string::npos) << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
@@ -106,6 +116,21 @@ TEST_F(SpeakCommand, WithoutAPlatformTheReportSaysWhyNothingWasScoredOrStored) {
              "\nStored: no: no learning platform to punctuate the transcript",
          })
         EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
+}
+
+TEST_F(SpeakCommand, AProgressLineIsRewrittenOnStandardErrorOnlyWhenThatIsATerminal) {
+    const std::vector<std::string> args = {sample_wav.string(), "--transcript", sample_transcript.string()};
+    const auto piped = speak(args, false);
+    const auto terminal = speak(args, true);
+    ASSERT_EQ(piped.status, 0) << piped.err;
+    ASSERT_EQ(terminal.status, 0) << terminal.err;
+    EXPECT_EQ(piped.err, "");
+    EXPECT_EQ(terminal.out, piped.out);
+    const std::string rewrite = "\r\033[K";
+    for (const std::string line : {"speaking: 0 of 30 s", "speaking: 29 of 30 s", "analysing the speech..."})
+        EXPECT_NE(terminal.err.find(rewrite + line), std::string::npos) << line;
+    EXPECT_TRUE(terminal.err.ends_with(rewrite)) << "the line is cleared before the report";
+    EXPECT_EQ(terminal.err.find('\n'), std::string::npos);
 }
 
 TEST_F(SpeakCommand, AGazePlanAwayFromTheAudienceLowersTheEyeContactScore) {

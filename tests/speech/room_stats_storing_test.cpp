@@ -12,27 +12,31 @@ using room_stats_test::special_path;
 using room_stats_test::StatsRoom;
 using room_stats_test::transcript_of_parts;
 
-// 100 parts (99 words and the empty one) of 140 syllables: "hello" has two, "cat" one.
-std::string hundred_parts_of_140_syllables() {
-    std::string t;
-    for (int i = 0; i < 99; ++i) t += std::string(i ? " " : "") + (i < 41 ? "hello" : "cat");
+// 100 parts (99 words and the empty one) of 140 syllables: "hello" has two, "cat" one; a mark
+// after the first word adds none.
+std::string hundred_parts_of_140_syllables(const char* first = "hello") {
+    std::string t = first;
+    for (int i = 1; i < 99; ++i) t += std::string(" ") + (i < 41 ? "hello" : "cat");
     return t;
 }
 
 TEST(RoomStatsStoring, ListenabilityUsesWholeNumberQuotientsOfSentencesAndSyllables) {
     struct Case {
+        const char* first_word;
         const char* punctuated;
         const char* score;
         const char* band;
     };
     const Case cases[] = {
-        {"Hello. Hello? Cat!", "89", "Easy to listen to. Conversational English for consumers."},
-        {"hello cat", "21", "Very difficult to listen to. Best understood by university graduates."},
+        {"hello", "Hello. Hello? Cat!", "89", "Easy to listen to. Conversational English for consumers."},
+        {"hello", "hello cat", "21", "Very difficult to listen to. Best understood by university graduates."},
+        // The reply holds fewer marks than the transcript: still one sentence, not minus one.
+        {"hello.", "hello cat", "21", "Very difficult to listen to. Best understood by university graduates."},
     };
     for (const Case& c : cases) {
         StatsRoom room;
         room.punctuate(c.punctuated);
-        room.speak(hundred_parts_of_140_syllables(), 60);
+        room.speak(hundred_parts_of_140_syllables(c.first_word), 60);
         ASSERT_TRUE(room.finish());
         room.show_statistics();
         EXPECT_TRUE(room.d.shown("flesch_panel"));
