@@ -69,6 +69,9 @@ std::shared_ptr<const engine::Config> make_config(const SpeakOptions& o) {
         if (!o.platform.starts_with("http://") && !o.platform.starts_with("https://"))
             throw StartError{"--platform expects an http:// or https:// address, not \"" + o.platform + "\""};
         config.learning_platform_host = o.platform.ends_with('/') ? o.platform.substr(0, o.platform.size() - 1) : o.platform;
+        // The speech panel will not begin unless a page answers; without a configuration naming
+        // one, the platform's own address is the page.
+        if (o.config_file.empty()) config.connectivity_test_url = config.learning_platform_host + "/";
     }
     return std::make_shared<const engine::Config>(std::move(config));
 }
