@@ -5,10 +5,10 @@
 #include <memory>
 #include <optional>
 #include <sstream>
-#include <tuple>
 
 #include "platform/config.h"
 #include "platform/settings.h"
+#include "runner/real_hosts.h"
 #include "testing/driver.h"
 #include "testing/script.h"
 
@@ -29,19 +29,6 @@ std::shared_ptr<const engine::Config> load_config(const std::string& file) {
     } catch (const engine::ConfigError& e) {
         throw StartError{file + ": " + e.what()};
     }
-}
-
-// Whether the configuration names a host or service address of its own; one that only gives
-// client domains, video lists or the bundle extension talks to the hosts the defaults name,
-// which are none.
-bool names_hosts(const engine::Config& c) {
-    const engine::Config d;
-    const auto addresses = [](const engine::Config& x) {
-        return std::tie(x.learning_platform_host, x.media_host, x.product_site_host, x.connectivity_test_url,
-                        x.survey_status_url, x.survey_upload_url, x.speech_service_url, x.speech_token_url,
-                        x.personality_service_url);
-    };
-    return addresses(c) != addresses(d);
 }
 
 std::string read_all(std::istream& in) {

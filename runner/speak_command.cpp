@@ -12,6 +12,7 @@
 #include "platform/config.h"
 #include "platform/settings.h"
 #include "runner/gaze_plan.h"
+#include "runner/real_hosts.h"
 #include "runner/recognizers.h"
 #include "runner/speech_report.h"
 #include "speech/microphone_widget.h"
@@ -164,8 +165,8 @@ int run(const SpeakOptions& o, Console& console, const engine::SceneRegistry& re
         }
     }();
     auto config = make_config(o);
-    const bool platform = config != nullptr;
-    // A named platform answers in real time; without one the simulated server answers nothing.
+    const bool platform = config && names_hosts(*config);
+    // Real hosts answer in real time; without them the simulated server answers no punctuation.
     testing::Driver d(testing::DriverOptions{.data_folder = o.data_folder,
                                              .registry = &registry,
                                              .config = std::move(config),

@@ -102,20 +102,26 @@ TEST_F(SpeakCommand, BadInputEndsWithOneLineAndANonZeroExit) {
 }
 
 TEST_F(SpeakCommand, WithoutAPlatformTheReportSaysWhyNothingWasScoredOrStored) {
-    const auto r = speak({sample_wav.string(), "--transcript", sample_transcript.string()});
-    ASSERT_EQ(r.status, 0) << r.err;
-    for (const char* line : {
-             "Transcript: good morning everyone and thank you for coming today i want to talk about how",
-             "\nWords: 56\n",
-             "\nHesitations: 2\n",   // um, like
-             "\nYou had 2 hesitation word(s) out of 56 in your speech lasting 0min 30sec.\n",
-             "\nKeyword: No keywords selected\n",
-             "\nWords per minute: 111 (Good speaking pace.)\n",
-             "\nEye contact: 10/10 (Good eye contact, audience is more likely to remain attentive.)\n",
-             "\nListenability: none: no learning platform to punctuate the transcript",
-             "\nStored: no: no learning platform to punctuate the transcript",
-         })
-        EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
+    // A configuration that names no host leaves the run on the simulated server too.
+    const auto domains_only = write("domains.json", R"({"client_domains": {"quintera": ["quintera.example"]}})");
+    for (const std::vector<std::string>& extra : {std::vector<std::string>{}, {"--config", domains_only.string()}}) {
+        std::vector<std::string> args = {sample_wav.string(), "--transcript", sample_transcript.string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        const auto r = speak(args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        for (const char* line : {
+                 "Transcript: good morning everyone and thank you for coming today i want to talk about how",
+                 "\nWords: 56\n",
+                 "\nHesitations: 2\n",   // um, like
+                 "\nYou had 2 hesitation word(s) out of 56 in your speech lasting 0min 30sec.\n",
+                 "\nKeyword: No keywords selected\n",
+                 "\nWords per minute: 111 (Good speaking pace.)\n",
+                 "\nEye contact: 10/10 (Good eye contact, audience is more likely to remain attentive.)\n",
+                 "\nListenability: none: no learning platform to punctuate the transcript",
+                 "\nStored: no: no learning platform to punctuate the transcript",
+             })
+            EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
+    }
 }
 
 TEST_F(SpeakCommand, AProgressLineIsRewrittenOnStandardErrorOnlyWhenThatIsATerminal) {
