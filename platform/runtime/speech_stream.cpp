@@ -1,6 +1,18 @@
 #include "platform/runtime/speech_stream.h"
 
+#include <utility>
+
 namespace engine {
+
+void MainLoopInbox::post(std::function<void()> fn) {
+    const std::lock_guard lock(mutex_);
+    posted_.push_back(std::move(fn));
+}
+
+std::vector<std::function<void()>> MainLoopInbox::take() {
+    const std::lock_guard lock(mutex_);
+    return std::exchange(posted_, {});
+}
 
 bool StreamingConnection::start_listening(RecognizeCallback on_result, SpeakerCallback on_speaker,
                                           SpeechErrorCallback on_error) {
@@ -25,13 +37,20 @@ void StreamingConnection::stop_listening() {
     status("speech recognition: stopped listening");
 }
 
-void StreamingConnection::report(std::string transcript, bool final) {
-    if (!final && !options_.interim_results) return;
-    SpeechRecognitionEvent event;
-    event.results.push_back({final, {{format_transcript(transcript), 0}}});
-    pending_.push_back([this, event] {
+void StreamingConnection::report(SpeechRecognitionEvent event) {
+    if (!options_.interim_results) std::erase_if(event.results, [](const SpeechResult& r) { return !r.final; });
+    if (event.results.empty()) return;
+    for (SpeechResult& r : event.results)
+        for (SpeechAlternative& a : r.alternatives) a.transcript = format_transcript(a.transcript);
+    pending_.push_back([this, event = std::move(event)] {
         if (on_result_) on_result_(event);
     });
+}
+
+void StreamingConnection::report(std::string transcript, bool final) {
+    SpeechRecognitionEvent event;
+    event.results.push_back({final, {{std::move(transcript), 0}}});
+    report(std::move(event));
 }
 
 void StreamingConnection::fail(std::string text) {
@@ -46,7 +65,12 @@ void StreamingConnection::status(const std::string& text) const {
     if (status_) status_(text);
 }
 
+StreamingConnection::MainLoopPoster StreamingConnection::main_loop_poster() const {
+    return [inbox = inbox_](std::function<void()> fn) { inbox->post(std::move(fn)); };
+}
+
 void StreamingConnection::deliver() {
+    for (auto& fn : inbox_->take()) fn();
     // A callback may queue more (or stop listening); those wait for the next pump.
     auto due = std::move(pending_);
     pending_.clear();

@@ -5,11 +5,24 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "platform/cloud_speech.h"
 
 namespace engine {
+
+// Work handed to the main loop from another thread (a back-end's network thread): the pump that
+// owns the inbox takes it and runs it there.
+class MainLoopInbox {
+public:
+    void post(std::function<void()> fn);
+    std::vector<std::function<void()>> take();
+
+private:
+    std::mutex mutex_;
+    std::vector<std::function<void()>> posted_;
+};
 
 class StreamingConnection : public SpeechConnection {
 public:
@@ -38,11 +51,17 @@ protected:
     virtual void stream_ended() = 0;
 
     // Queue an event for the next pump. Transcripts are brought to the one shape every caller
-    // relies on; interim results are dropped unless the options ask for them.
+    // relies on; interim results are dropped unless the options ask for them, and an event left
+    // without results is not delivered.
+    void report(SpeechRecognitionEvent event);
     void report(std::string transcript, bool final);
     // Queues the error and ends the stream: nothing more is recognised until it starts again.
     void fail(std::string text);
     void status(const std::string& text) const;
+    // Safe from any thread: `fn` runs on the main loop in the next pump, before the events
+    // queued then, and only while this connection lives.
+    using MainLoopPoster = std::function<void(std::function<void()>)>;
+    MainLoopPoster main_loop_poster() const;
 
 private:
     StatusSink status_;
@@ -54,6 +73,7 @@ private:
     SpeakerCallback on_speaker_;
     SpeechErrorCallback on_error_;
     std::deque<std::function<void()>> pending_;
+    std::shared_ptr<MainLoopInbox> inbox_ = std::make_shared<MainLoopInbox>();
 };
 
 // Keeps the connections a service made and delivers their events once a frame.
