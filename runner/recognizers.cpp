@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/config.h"
+#include "platform/real/cloud_speech.h"
 #include "platform/real/pocketsphinx_speech.h"
 #include "speech/microphone_widget.h"
 
@@ -18,11 +19,11 @@ void install_offline(testing::Driver& d) {
 }
 
 // The hosted service takes the key that the microphone widget reads from the environment.
-void install_cloud(testing::Driver&) {
+void install_cloud(testing::Driver& d) {
     if (!engine::Config::secret(speech::speech_api_key_env))
         throw RecognizerError(std::string("the cloud recogniser needs an API key in the environment variable ") +
                               speech::speech_api_key_env);
-    throw RecognizerError("the cloud recogniser is not part of this build yet: use --recognizer offline or --transcript FILE");
+    engine::real::install_cloud_speech(d.rt());
 }
 
 struct Recognizer {

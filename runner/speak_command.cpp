@@ -166,12 +166,14 @@ int run(const SpeakOptions& o, Console& console, const engine::SceneRegistry& re
     }();
     auto config = make_config(o);
     const bool platform = config && names_hosts(*config);
-    // Real hosts answer in real time; without them the simulated server answers no punctuation.
+    // Real hosts answer in real time, the hosted recogniser too; without them the simulated
+    // server answers no punctuation.
+    const bool cloud = o.transcript_file.empty() && o.recognizer == "cloud";
     testing::Driver d(testing::DriverOptions{.data_folder = o.data_folder,
                                              .registry = &registry,
                                              .config = std::move(config),
                                              .web = platform ? testing::WebBackend::curl : testing::WebBackend::simulated,
-                                             .real_time = platform});
+                                             .real_time = platform || cloud});
     echo_log(d.log(), o.verbose, console.err);
     if (d.settings().get_string("user_email").empty())
         d.settings().set_string("user_email", o.email.empty() ? placeholder_email : o.email);

@@ -80,7 +80,6 @@ TEST_F(SpeakCommand, BadInputEndsWithOneLineAndANonZeroExit) {
         {{wav, "--room", "nowhere"}, "unknown room nowhere"},
         {{wav, "--room", "main_room_1"}, "the room main_room_1 offers no speech analysis"},
         {{wav, "--recognizer", "cloud"}, "the cloud recogniser needs an API key in the environment variable ROSTRAVA_SPEECH_API_KEY"},
-        {{wav, "--recognizer", "cloud"}, "the cloud recogniser is not part of this build yet", "a-key"},
         {{wav, "--gaze", write("side.txt", "0 20 left\n").string()}, "the room presentation_conf has no gaze box eye_contact_left_box"},
         {{wav, "--transcript", (folder / "absent.txt").string()}, "cannot read the transcript"},
         {{wav, "--gaze", write("gaze.txt", "0 10\n8 20 left\n").string()}, "line 2: spans must follow one another"},
