@@ -1,7 +1,6 @@
 #include "course/slides/pick_pres.h"
 
-#include <system_error>
-
+#include "app/resources/file_removal.h"
 #include "course/slides/deck_list.h"
 #include "course/slides/slide_deck_viewer.h"
 #include "platform/settings.h"
@@ -124,9 +123,7 @@ void pick_pres::delete_pdf() {
     const int chosen = settings().get_int("presentation_num");
     const auto deck = deck_at(get_files_from_folder, chosen);
     if (!deck) return;
-    std::error_code ec;
-    std::filesystem::remove(*deck, ec);
-    if (ec) log().error("Cannot delete " + *deck + ": " + ec.message());
+    resources::remove_logged(*deck, log());
     get_slides_location();
     if (scenes().active_name() == "stats_room") test_start();
     if (deck_count() == chosen) settings().set_int("presentation_num", chosen - 1);

@@ -1,6 +1,5 @@
 // The hosted personality client against an HTTP server on the loopback interface of this process.
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <chrono>
 #include <mutex>
@@ -8,6 +7,7 @@
 
 #include "platform/cloud_personality.h"
 #include "testing/driver.h"
+#include "tests/loopback_http.h"
 
 namespace {
 
@@ -43,15 +43,12 @@ public:
             res.set_content(req.get_header_value("Accept") == "text/csv" ? "big5_openness\n0.5\n" : R"({"word_count":3})",
                             req.get_header_value("Accept"));
         });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        for (int i = 0; i < 500 && !server_.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        server_.start();
     }
     ~PersonalityServer() {
         server_.stop();
-        thread_.join();
     }
-    std::string url(std::string_view path) const { return "http://127.0.0.1:" + std::to_string(port_) + std::string(path); }
+    std::string url(std::string_view path) const { return server_.url(path); }
     std::vector<Seen> seen() {
         std::lock_guard lock(mutex_);
         return seen_;
@@ -62,9 +59,7 @@ public:
     }
 
 private:
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
+    test_http::LoopbackHttp server_;
     std::mutex mutex_;
     std::vector<Seen> seen_;
     std::vector<std::pair<std::string, std::string>> token_forms_;

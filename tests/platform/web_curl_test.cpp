@@ -1,7 +1,6 @@
 // The curl transport against an HTTP server on the loopback interface of this process.
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -13,6 +12,7 @@
 
 #include "platform/web.h"
 #include "testing/driver.h"
+#include "tests/loopback_http.h"
 
 namespace {
 
@@ -93,9 +93,7 @@ public:
             stopping_.wait_for(lock, std::chrono::seconds(5), [this] { return stopped_; });
             res.set_content("late", "text/plain");
         });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        for (int i = 0; i < 500 && !server_.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        server_.start();
     }
     ~LoopbackServer() {
         {
@@ -104,9 +102,8 @@ public:
         }
         stopping_.notify_all();
         server_.stop();
-        thread_.join();
     }
-    std::string url(std::string_view path) const { return "http://127.0.0.1:" + std::to_string(port_) + std::string(path); }
+    std::string url(std::string_view path) const { return server_.url(path); }
     std::vector<Seen> seen() {
         std::lock_guard lock(mutex_);
         return seen_;
@@ -114,9 +111,7 @@ public:
     bool running() const { return server_.is_running(); }
 
 private:
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
+    test_http::LoopbackHttp server_;
     std::mutex mutex_;
     std::condition_variable stopping_;
     bool stopped_ = false;

@@ -1,7 +1,6 @@
 // `rostrava speak`: bad input, the report without a learning platform, and the whole job on the
 // bundled sample against a loopback learning platform and with the offline recogniser.
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +15,7 @@
 #include "scenes/registry.h"
 #include "speech/microphone_widget.h"
 #include "tests/runner/binary_run.h"
+#include "tests/loopback_http.h"
 
 namespace {
 
@@ -171,15 +171,12 @@ public:
         server_.Post(".*", [](const httplib::Request&, httplib::Response& res) { res.set_content("{}", "text/plain"); });
         // The speech panel's connectivity check.
         server_.Get("/", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        for (int i = 0; i < 500 && !server_.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        server_.start();
     }
     ~LoopbackPlatform() {
         server_.stop();
-        thread_.join();
     }
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    std::string url() const { return server_.url(); }
     std::vector<httplib::Params> special() {
         std::lock_guard lock(mutex_);
         return special_;
@@ -193,9 +190,7 @@ private:
         return out;
     }
 
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
+    test_http::LoopbackHttp server_;
     std::mutex mutex_;
     std::string text_;
     int polls_ = 0;

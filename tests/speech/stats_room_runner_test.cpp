@@ -1,16 +1,14 @@
 // The built runner opening the stats room against a learning platform on the loopback
 // interface, whose past results the room draws as a graph that `dump` shows.
 #include <gtest/gtest.h>
-#include <httplib.h>
-#include <sys/wait.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
-#include <sstream>
-#include <thread>
+
+#include "tests/loopback_http.h"
+#include "tests/runner/binary_run.h"
 
 namespace {
 
@@ -29,20 +27,15 @@ public:
                             R"({"total_time_in_app":1900,"eye_contact":6,"volume":60,"hesitation":2,"pace":150}]})",
                             "application/json");
         });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        for (int i = 0; i < 500 && !server_.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        server_.start();
     }
     ~PastResultsPlatform() {
         server_.stop();
-        thread_.join();
     }
-    std::string host() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    std::string host() const { return server_.url(); }
 
 private:
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
+    test_http::LoopbackHttp server_;
 };
 
 std::string shown_names(const nlohmann::json& dump) {
@@ -61,20 +54,13 @@ TEST(SlowRunnerStatsRoom, DumpShowsTheGraphOfThePlatformsPastResults) {
                                        << R"(", "connectivity_test_url": ")" << h << R"(/"})";
     std::ofstream(dir / "stats.script") << "press open_awards\nwait 2\nexpect scene stats_room\nexpect shown h2\n"
                                            "expect text total_vr_time_txt \"Total time in VR: 30 minutes\"\ndump\n";
-    const std::string command = std::string("'") + ROSTRAVA_RUNNER + "' run --build standalone --config '" +
-                                (dir / "config.json").string() + "' --setting user_email=ana@example.org --script '" +
-                                (dir / "stats.script").string() + "' >'" + (dir / "out").string() + "' 2>'" +
-                                (dir / "err").string() + "'";
-    const int raw = std::system(command.c_str());
-    std::stringstream out;
-    out << std::ifstream(dir / "out").rdbuf();
-    std::stringstream err;
-    err << std::ifstream(dir / "err").rdbuf();
+    const auto run = runner_test::rostrava("run --build standalone --config '" + (dir / "config.json").string() +
+                                           "' --setting user_email=ana@example.org --script '" +
+                                           (dir / "stats.script").string() + "'");
     fs::remove_all(dir);
-    ASSERT_TRUE(WIFEXITED(raw));
-    ASSERT_EQ(WEXITSTATUS(raw), 0) << err.str();
+    ASSERT_EQ(run.status, 0) << run.err;
 
-    const auto dump = nlohmann::json::parse(out.str());
+    const auto dump = nlohmann::json::parse(run.out);
     EXPECT_EQ(dump["scene"], "stats_room");
     const std::string shown = shown_names(dump);
     for (const char* part : {"eye_contact ", "h2 ", "pointer(Clone) ", "pointerRed(Clone) ", "0 ", "1 "})

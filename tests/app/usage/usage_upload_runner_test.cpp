@@ -1,7 +1,6 @@
 // The built runner, pointed at a learning platform on the loopback interface by its
 // configuration, posting usage as a returning user's device does.
 #include <gtest/gtest.h>
-#include <httplib.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include <thread>
 
 #include "app/usage/room_table.h"
+#include "tests/loopback_http.h"
 
 namespace {
 
@@ -53,15 +53,12 @@ public:
             else
                 res.set_content("ok", "text/plain");
         });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        for (int i = 0; i < 500 && !server_.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        server_.start();
     }
     ~Platform() {
         server_.stop();
-        thread_.join();
     }
-    std::string host() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    std::string host() const { return server_.url(); }
     std::vector<Post> posts_to(const std::string& path) {
         std::lock_guard lock(mutex_);
         std::vector<Post> out;
@@ -70,9 +67,7 @@ public:
     }
 
 private:
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
+    test_http::LoopbackHttp server_;
     std::mutex mutex_;
     std::vector<Post> posts_;
 };
