@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "testing/driver.h"
+#include "drive/driver.h"
 
 namespace {
 
 void BM_CachedEnvironment(benchmark::State& state, const std::string& scene, const std::string& environment) {
-    testing::Driver d;
+    drive::Driver d;
     d.load("main_room_1");
     d.run_for(2);   // the main room fills the cache
     int frames = 0;

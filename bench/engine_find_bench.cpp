@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/engine_scenes.h"
-#include "testing/driver.h"
+#include "drive/driver.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ void find_in_scene(benchmark::State& state, bool present) {
     reg.add("large", [objects](engine::SceneBuilder& s) {
         engine_bench::build_busy(s, {.objects = objects, .spinners = 0, .waiters = 0});
     });
-    testing::Driver d({.registry = &reg});
+    drive::Driver d({.registry = &reg});
     d.load("large");
     const std::string name = present ? "obj_" + std::to_string(objects - 1) : "no_such_object";
     for (auto _ : state) benchmark::DoNotOptimize(d.rt().find(name));

@@ -2,14 +2,14 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/engine_scenes.h"
-#include "testing/driver.h"
+#include "drive/driver.h"
 
 namespace {
 
 void frame_of(benchmark::State& state, engine_bench::BusyScene shape) {
     engine::SceneRegistry reg;
     reg.add("busy", [shape](engine::SceneBuilder& s) { engine_bench::build_busy(s, shape); });
-    testing::Driver d({.registry = &reg});
+    drive::Driver d({.registry = &reg});
     d.load("busy");
     d.run_frames(2);  // every component has begun and every routine is waiting
     for (auto _ : state) d.rt().frame(d.dt());

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "testing/driver.h"
+#include "drive/driver.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ namespace {
 // the old objects go and the builder runs, then the frame in which the new components begin (and
 // a course variant asks for its base room, which joins at that frame's end).
 void BM_LoadScene(benchmark::State& state, const std::string& scene) {
-    testing::Driver d;
+    drive::Driver d;
     d.load(scene);
     for (auto _ : state) {
         d.load(scene);
@@ -25,7 +25,7 @@ void BM_LoadScene(benchmark::State& state, const std::string& scene) {
 }
 
 void BM_SceneFrame(benchmark::State& state, const std::string& scene) {
-    testing::Driver d;
+    drive::Driver d;
     d.load(scene);
     d.run_frames(2);
     for (auto _ : state) d.rt().frame(d.dt());
@@ -35,7 +35,7 @@ void BM_SceneFrame(benchmark::State& state, const std::string& scene) {
 // A frame of a practice room while the user speaks: the microphone captures, the recogniser
 // streams, the statistics, the live prompts and the gaze heatmap run every frame.
 void BM_SpeakingFrame(benchmark::State& state, const std::string& scene) {
-    testing::Driver d;
+    drive::Driver d;
     d.settings().set_string("user_email", "bench@example.org");
     d.speech().set_transcript("one two three four five six seven eight nine ten");
     d.load(scene);
@@ -53,7 +53,7 @@ void BM_SpeakingFrame(benchmark::State& state, const std::string& scene) {
 // show as a stall. The first load fills the caches (bundles fetched and stored), later loads find
 // them warm; each iteration's slowest frame is kept and their median reported.
 void BM_SceneFirstSecond(benchmark::State& state, const std::string& scene) {
-    testing::Driver d;
+    drive::Driver d;
     std::vector<double> slowest;
     for (auto _ : state) {
         d.rt().scenes().load(scene);

@@ -14,7 +14,7 @@
 #include "platform/real/pocketsphinx_speech.h"
 #include "scenes/kits/camera_rig.h"
 #include "scenes/kits/speech_kit.h"
-#include "testing/driver.h"
+#include "drive/driver.h"
 
 namespace {
 
@@ -109,7 +109,7 @@ void BM_CaptureAndRecognise(benchmark::State& state) {
     double total = 0;
     for (auto _ : state) {
         const double cpu0 = process_cpu_seconds();
-        testing::Driver d(testing::DriverOptions{.registry = &speech_room()});
+        drive::Driver d(drive::DriverOptions{.registry = &speech_room()});
         engine::real::install_offline_speech(d.rt());
         if (!d.mic().feed_file(files.at_capture_rate)) state.SkipWithError("cannot feed the microphone");
         d.load("speech_room");

@@ -5,12 +5,12 @@
 #include "platform/config.h"
 #include "platform/real/cloud_speech.h"
 #include "platform/real/pocketsphinx_speech.h"
-#include "speech/microphone_widget.h"
+#include "speech/microphone_widget/microphone_widget.h"
 
 namespace runner {
 namespace {
 
-void install_offline(testing::Driver& d) {
+void install_offline(drive::Driver& d) {
     try {
         engine::real::install_offline_speech(d.rt());
     } catch (const std::exception& e) {
@@ -19,7 +19,7 @@ void install_offline(testing::Driver& d) {
 }
 
 // The hosted service takes the key that the microphone widget reads from the environment.
-void install_cloud(testing::Driver& d) {
+void install_cloud(drive::Driver& d) {
     if (!engine::Config::secret(speech::speech_api_key_env))
         throw RecognizerError(std::string("the cloud recogniser needs an API key in the environment variable ") +
                               speech::speech_api_key_env);
@@ -28,7 +28,7 @@ void install_cloud(testing::Driver& d) {
 
 struct Recognizer {
     std::string_view name;
-    void (*install)(testing::Driver&);
+    void (*install)(drive::Driver&);
 };
 
 constexpr Recognizer recognizers[] = {
@@ -44,7 +44,7 @@ std::vector<std::string> recognizer_names() {
     return names;
 }
 
-void install_recognizer(const std::string& name, testing::Driver& d) {
+void install_recognizer(const std::string& name, drive::Driver& d) {
     for (const Recognizer& r : recognizers)
         if (r.name == name) return r.install(d);
     throw RecognizerError("unknown recogniser " + name);

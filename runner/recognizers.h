@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "testing/driver.h"
+#include "drive/driver.h"
 
 namespace runner {
 
@@ -19,6 +19,6 @@ public:
 std::vector<std::string> recognizer_names();
 
 // Makes the named recogniser the speech service of the driver's runtime.
-void install_recognizer(const std::string& name, testing::Driver& d);
+void install_recognizer(const std::string& name, drive::Driver& d);
 
 }  // namespace runner

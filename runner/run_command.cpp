@@ -9,8 +9,8 @@
 #include "platform/config.h"
 #include "platform/settings.h"
 #include "runner/real_hosts.h"
-#include "testing/driver.h"
-#include "testing/script.h"
+#include "drive/driver.h"
+#include "drive/script.h"
 
 namespace runner {
 namespace {
@@ -71,15 +71,15 @@ void store_settings(const RunOptions& o, engine::Settings& settings) {
 
 // Failures name the script file, or <stdin>.
 struct Script {
-    std::vector<testing::ScriptCommand> commands;
+    std::vector<drive::ScriptCommand> commands;
     std::string source;
 };
 
-int run_script(testing::Driver& driver, const Script& script, Console& console) {
-    testing::ScriptRunner runner(driver, console.out);
+int run_script(drive::Driver& driver, const Script& script, Console& console) {
+    drive::ScriptRunner runner(driver, console.out);
     try {
         runner.run(script.commands);
-    } catch (const testing::ScriptFailure& f) {
+    } catch (const drive::ScriptFailure& f) {
         console.err << script.source << " " << f.what() << "\n";
         return 1;
     }
@@ -88,15 +88,15 @@ int run_script(testing::Driver& driver, const Script& script, Console& console) 
     return 0;
 }
 
-int run_interactive(testing::Driver& driver, Console& console) {
+int run_interactive(drive::Driver& driver, Console& console) {
     console.out << "Scene " << driver.active_scene() << ". One command a line, end with Ctrl-D:\n"
-                << testing::script_usage();
-    testing::ScriptRunner runner(driver, console.out);
+                << drive::script_usage();
+    drive::ScriptRunner runner(driver, console.out);
     std::string line;
     for (int number = 1; console.out << "> " << std::flush, std::getline(console.in, line); ++number) {
         try {
-            if (auto command = testing::parse_line(line, number)) runner.run(*command);
-        } catch (const testing::ScriptFailure& f) {
+            if (auto command = drive::parse_line(line, number)) runner.run(*command);
+        } catch (const drive::ScriptFailure& f) {
             console.err << f.what() << "\n";
         }
     }
@@ -107,7 +107,7 @@ int run_interactive(testing::Driver& driver, Console& console) {
 }  // namespace
 
 int run_application(const RunOptions& o, Console& console, const engine::SceneRegistry& registry) {
-    std::optional<testing::Driver> driver;
+    std::optional<drive::Driver> driver;
     std::optional<Script> script;
     try {
         if (!registry.contains(start_scene(o.build)))
@@ -116,20 +116,20 @@ int run_application(const RunOptions& o, Console& console, const engine::SceneRe
         // The whole script is read and checked before the device starts, so a bad line far down
         // leaves no half-run script behind.
         if (!o.script_file.empty() || !console.in_is_terminal)
-            script = Script{testing::parse_script(script_text(o, console)), script_name(o)};
+            script = Script{drive::parse_script(script_text(o, console)), script_name(o)};
         // A configuration that names hosts sends requests there, and their replies take real
         // time; the built-in defaults name none, and requests then go to the simulated server.
         const bool real_hosts = config != nullptr && names_hosts(*config);
-        driver.emplace(testing::DriverOptions{.data_folder = o.data_folder,
+        driver.emplace(drive::DriverOptions{.data_folder = o.data_folder,
                                               .registry = &registry,
                                               .vr_device = o.device,
                                               .config = std::move(config),
-                                              .web = real_hosts ? testing::WebBackend::curl : testing::WebBackend::simulated,
+                                              .web = real_hosts ? drive::WebBackend::curl : drive::WebBackend::simulated,
                                               .real_time = real_hosts});
     } catch (const StartError& e) {
         console.err << "rostrava: " << e.message << "\n";
         return 2;
-    } catch (const testing::ScriptFailure& f) {
+    } catch (const drive::ScriptFailure& f) {
         console.err << script_name(o) << " " << f.what() << "\n";
         return 1;
     }

@@ -15,9 +15,9 @@
 #include "runner/real_hosts.h"
 #include "runner/recognizers.h"
 #include "runner/speech_report.h"
-#include "speech/microphone_widget.h"
-#include "speech/room_stats.h"
-#include "testing/driver.h"
+#include "speech/microphone_widget/microphone_widget.h"
+#include "speech/room_stats/room_stats.h"
+#include "drive/driver.h"
 
 namespace runner {
 namespace {
@@ -83,7 +83,7 @@ void echo_log(engine::Log& log, bool verbose, std::ostream& err) {
     });
 }
 
-void choose_recognizer(const SpeakOptions& o, testing::Driver& d) {
+void choose_recognizer(const SpeakOptions& o, drive::Driver& d) {
     if (!o.transcript_file.empty()) {
         d.speech().set_transcript(read_text(o.transcript_file, "transcript"));
         return;
@@ -96,7 +96,7 @@ void choose_recognizer(const SpeakOptions& o, testing::Driver& d) {
 }
 
 // Side boxes exist only in rooms with live feedback; the central box is shown once the speech began.
-void check_gaze_boxes(const GazePlan& plan, testing::Driver& d, const std::string& room) {
+void check_gaze_boxes(const GazePlan& plan, drive::Driver& d, const std::string& room) {
     for (const GazeSpan& span : plan)
         if (!d.rt().find(span.box)) throw StartError{"the room " + room + " has no gaze box " + span.box};
 }
@@ -115,7 +115,7 @@ private:
 };
 
 // The speech itself: the gaze follows the plan until the recording has been heard, then stop.
-void speak(testing::Driver& d, const GazePlan& plan, double seconds, Progress& progress) {
+void speak(drive::Driver& d, const GazePlan& plan, double seconds, Progress& progress) {
     const double started = d.rt().time().exact_time;
     std::optional<std::string> looking;
     int shown_second = -1;
@@ -140,7 +140,7 @@ void speak(testing::Driver& d, const GazePlan& plan, double seconds, Progress& p
 
 // The tracker's upload of stored results goes out after the analysis: it must finish before the
 // run ends. Its success line, or a failure logged after it, ends the wait.
-void wait_for_upload(testing::Driver& d) {
+void wait_for_upload(drive::Driver& d) {
     const std::size_t before = d.log().entries().size();
     const float limit = d.rt().config().web_timeout_seconds + 1;
     d.run_until(
@@ -169,10 +169,10 @@ int run(const SpeakOptions& o, Console& console, const engine::SceneRegistry& re
     // Real hosts answer in real time, the hosted recogniser too; without them the simulated
     // server answers no punctuation.
     const bool cloud = o.transcript_file.empty() && o.recognizer == "cloud";
-    testing::Driver d(testing::DriverOptions{.data_folder = o.data_folder,
+    drive::Driver d(drive::DriverOptions{.data_folder = o.data_folder,
                                              .registry = &registry,
                                              .config = std::move(config),
-                                             .web = platform ? testing::WebBackend::curl : testing::WebBackend::simulated,
+                                             .web = platform ? drive::WebBackend::curl : drive::WebBackend::simulated,
                                              .real_time = platform || cloud});
     echo_log(d.log(), o.verbose, console.err);
     if (d.settings().get_string("user_email").empty())

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "speech/microphone_widget.h"
-#include "speech/room_stats.h"
+#include "speech/microphone_widget/microphone_widget.h"
+#include "speech/room_stats/room_stats.h"
 
 namespace runner {
 

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "platform/scene.h"
-#include "speech/microphone_widget.h"
-#include "speech/room_stats.h"
+#include "speech/microphone_widget/microphone_widget.h"
+#include "speech/room_stats/room_stats.h"
 
 namespace kits {
 

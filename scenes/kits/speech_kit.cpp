@@ -7,7 +7,7 @@
 #include "scenes/kits/room_stats_kit.h"
 #include "scenes/kits/speech_insight_kit.h"
 #include "speech/delete_temp_stored_speeches.h"
-#include "speech/microphone_widget.h"
+#include "speech/microphone_widget/microphone_widget.h"
 
 namespace kits {
 namespace {

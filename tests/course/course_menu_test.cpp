@@ -2,12 +2,12 @@
 
 #include "course/course_desc.h"
 #include "course/course_main.h"
-#include "testing/driver.h"
+#include "drive/driver.h"
 
 namespace {
 
 // Shown course canvases, by field name.
-std::vector<std::string> shown_canvases(testing::Driver& d) {
+std::vector<std::string> shown_canvases(drive::Driver& d) {
     std::vector<std::string> out;
     auto* menu = d.get<course::CourseMain>("CourseMain");
     if (menu->canvas_main->shown()) out.push_back("canvas_main");
@@ -16,13 +16,13 @@ std::vector<std::string> shown_canvases(testing::Driver& d) {
     return out;
 }
 
-void visit_main_room(testing::Driver& d) {
+void visit_main_room(drive::Driver& d) {
     d.load("main_room_1");
     d.run_for(1);   // let the downloads finish: their ticks reset the menu
 }
 
 TEST(CourseMenu, ReopensTheStoredCourseOnlyAfterTheFirstVisit) {
-    testing::Driver d;
+    drive::Driver d;
     d.settings().set_string("show_course_canvas", "cca");   // from the previous run
     visit_main_room(d);
     EXPECT_EQ(shown_canvases(d), std::vector<std::string>{"canvas_main"});
@@ -50,7 +50,7 @@ TEST(CourseMenu, ListeningAndElevatorCanvasesReopenTheirFamily) {
         {"course_english", "course_eng_listening", "canvas_english"},
     };
     for (const Case& c : cases) {
-        testing::Driver d;
+        drive::Driver d;
         visit_main_room(d);
         ASSERT_TRUE(d.press(c.family_button)) << c.button;
         ASSERT_TRUE(d.press(c.button)) << c.button;
@@ -62,7 +62,7 @@ TEST(CourseMenu, ListeningAndElevatorCanvasesReopenTheirFamily) {
 }
 
 TEST(CourseMenu, BackToTheMainCanvasShowsTheLogoAndKeepsTheCode) {
-    testing::Driver d;
+    drive::Driver d;
     visit_main_room(d);
     ASSERT_TRUE(d.press("course_media"));
     EXPECT_EQ(d.settings().get_string("show_course_canvas"), "med");
@@ -76,7 +76,7 @@ TEST(CourseMenu, BackToTheMainCanvasShowsTheLogoAndKeepsTheCode) {
 }
 
 TEST(CourseMenu, AnUnknownStoredCodeOpensNothingAndStays) {
-    testing::Driver d;
+    drive::Driver d;
     visit_main_room(d);
     d.settings().set_string("show_course_canvas", "xyz");
     d.load("pub_theatre");
@@ -88,7 +88,7 @@ TEST(CourseMenu, AnUnknownStoredCodeOpensNothingAndStays) {
 TEST(CourseCatalogue, FillsThePanelFromItsRow) {
     auto config = std::make_shared<engine::Config>();
     config->product_site_host = "www.example.org";
-    testing::Driver d({.config = config});
+    drive::Driver d({.config = config});
     visit_main_room(d);
     struct Case {
         const char* button;

@@ -7,7 +7,7 @@
 #include "course/slides/pick_pres.h"
 #include "course/slides/slide_deck_viewer.h"
 #include "platform/sim/web_server.h"
-#include "testing/driver.h"
+#include "drive/driver.h"
 #include "tests/platform/pdf_files.h"
 
 namespace {
@@ -19,7 +19,7 @@ using course::pick_pres;
 std::string deck_name(int i) { return "downloaded_slides" + std::to_string(i) + ".pdf"; }
 
 struct Picker {
-    testing::Driver d;
+    drive::Driver d;
 
     Picker(int decks, int presentation_num) {
         for (int i = 0; i < decks; ++i) pdf_test::write_file(d.data_folder() / deck_name(i), pdf_test::pdf_text(i % 7 + 1));
@@ -161,7 +161,7 @@ TEST(SlideDeckViewer, OpensTheChosenDeckOrNothing) {
     const Case cases[] = {{1, 2}, {-1, 0}, {2, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.presentation_num);
-        testing::Driver d;
+        drive::Driver d;
         for (int i = 0; i < 2; ++i) pdf_test::write_file(d.data_folder() / deck_name(i), pdf_test::pdf_text(i + 1));
         d.settings().set_int("presentation_num", c.presentation_num);
         engine::Object& overlay = d.rt().create("Overlay");
@@ -175,7 +175,7 @@ TEST(SlideDeckViewer, OpensTheChosenDeckOrNothing) {
 }
 
 TEST(SlideDeckViewer, NoDeckInTheFolderLeavesTheScreenEmpty) {
-    testing::Driver d;
+    drive::Driver d;
     d.settings().set_int("presentation_num", 0);
     auto& viewer = d.load_fixture<course::SlideDeckViewer>("SlideViewer");
     d.run_frames(1);

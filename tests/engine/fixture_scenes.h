@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "testing/driver.h"
+#include "drive/driver.h"
 
 namespace engine_test {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "testing/driver.h"
+#include "drive/driver.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ struct Journal : engine::Component {
 };
 
 TEST(Invoke, DueOnesRunEarliestFirstOncePerFrame) {
-    testing::Driver d({.dt = 1.0f});
+    drive::Driver d({.dt = 1.0f});
     auto& j = d.load_fixture<Journal>("j");
     auto& other = d.load_fixture<Journal>("other");
     j.invoke(j.note("b at 0.5"), 0.5f);

@@ -29,7 +29,7 @@ engine::SceneRegistry two_rooms(Journal& j) {
 TEST(SceneLoad, HappensAtTheEndOfTheFrameThatAsks) {
     Journal j;
     auto reg = two_rooms(j);
-    testing::Driver d({.registry = &reg});
+    drive::Driver d({.registry = &reg});
     d.load("room_a");
     EXPECT_EQ(d.active_scene(), "room_a");
     EXPECT_TRUE(d.shown("a"));
@@ -50,7 +50,7 @@ TEST(SceneLoad, HappensAtTheEndOfTheFrameThatAsks) {
 TEST(SceneLoad, AdditiveLoadKeepsTheActiveSceneAndBothEndTogether) {
     Journal j;
     auto reg = two_rooms(j);
-    testing::Driver d({.registry = &reg});
+    drive::Driver d({.registry = &reg});
     d.load("room_a");
     d.run_for(1.0f);
     d.rt().scenes().load_additive("room_b");
@@ -69,7 +69,7 @@ TEST(SceneLoad, AdditiveLoadKeepsTheActiveSceneAndBothEndTogether) {
 TEST(SceneLoad, UnknownSceneIsLoggedAndChangesNothing) {
     Journal j;
     auto reg = two_rooms(j);
-    testing::Driver d({.registry = &reg});
+    drive::Driver d({.registry = &reg});
     d.load("room_a");
     d.load("no_such_room");
     EXPECT_EQ(d.active_scene(), "room_a");
@@ -85,7 +85,7 @@ TEST(SceneLoad, KeptObjectsSurviveAndAKeptChildKeepsItsRoot) {
         s.object("tracker", &parent);
     });
     reg.add("other", [](engine::SceneBuilder&) {});
-    testing::Driver d({.registry = &reg});
+    drive::Driver d({.registry = &reg});
     d.load("room");
     d.rt().keep_alive(*d.rt().find("tracker"));
     d.load("other");
@@ -94,7 +94,7 @@ TEST(SceneLoad, KeptObjectsSurviveAndAKeptChildKeepsItsRoot) {
 }
 
 TEST(Find, SeesOnlyShownObjectsFirstInCreationOrder) {
-    testing::Driver d({.registry = nullptr});
+    drive::Driver d({.registry = nullptr});
     auto& rt = d.rt();
     Object& first = rt.create("twin");
     Object& second = rt.create("twin");
@@ -117,7 +117,7 @@ TEST(Find, SeesOnlyShownObjectsFirstInCreationOrder) {
 }
 
 TEST(Find, ChildPathsWalkNamesSeparatedBySlashes) {
-    testing::Driver d;
+    drive::Driver d;
     auto& rt = d.rt();
     Object& rig = rt.create("rig");
     Object& space = rt.create("space", &rig);
@@ -136,7 +136,7 @@ TEST(Lifecycle, ObjectDestroyedInItsWakeNeverBegins) {
         void frame() override { ++*calls; }
     };
     int calls = 0;
-    testing::Driver d;
+    drive::Driver d;
     d.load_fixture<SelfDestruct>("copy", [&](SelfDestruct& c) { c.calls = &calls; });
     EXPECT_FALSE(d.shown("copy"));
     EXPECT_EQ(d.rt().count_components<SelfDestruct>(), 0);
@@ -147,7 +147,7 @@ TEST(Lifecycle, ObjectDestroyedInItsWakeNeverBegins) {
 
 TEST(Lifecycle, HiddenObjectWakesAndBeginsAtItsFirstActivation) {
     std::vector<std::string> journal;
-    testing::Driver d;
+    drive::Driver d;
     Recorder* rec = nullptr;
     d.rt().batch([&] {
         Object& o = d.rt().create("later");
@@ -171,7 +171,7 @@ TEST(Lifecycle, HiddenObjectWakesAndBeginsAtItsFirstActivation) {
 
 TEST(Lifecycle, CountOfLiveComponentsIncludesHiddenOnes) {
     struct Tracker : engine::Component {};
-    testing::Driver d;
+    drive::Driver d;
     d.load_fixture<Tracker>("one");
     auto& two = d.load_fixture<Tracker>("two");
     two.object().set_active(false);
@@ -181,7 +181,7 @@ TEST(Lifecycle, CountOfLiveComponentsIncludesHiddenOnes) {
 }
 
 TEST(Lifecycle, DisabledComponentGetsNoFramesUntilEnabled) {
-    testing::Driver d;
+    drive::Driver d;
     auto& r = d.load_fixture<Recorder>("r");
     d.run_frames(2);
     r.set_enabled(false);
@@ -201,7 +201,7 @@ TEST(Lifecycle, NullReferenceIsLoggedAndEndsOnlyThatCallback) {
             target->set_active(true);
         }
     };
-    testing::Driver d;
+    drive::Driver d;
     auto& h = d.load_fixture<Holder>("h");
     d.run_frames(3);
     EXPECT_EQ(h.frames, 3);
@@ -210,7 +210,7 @@ TEST(Lifecycle, NullReferenceIsLoggedAndEndsOnlyThatCallback) {
 }
 
 TEST(Lifecycle, ReferenceReadsNullOnceItsObjectIsGone) {
-    testing::Driver d;
+    drive::Driver d;
     Object& o = d.rt().create("gone");
     engine::Ref<Object> ref(o);
     d.rt().destroy(o);
@@ -223,7 +223,7 @@ TEST(Copy, RerunsTheRecipeAndCopiesEnginePartState) {
     struct Counter : engine::Component {
         int clicks = 0;
     };
-    testing::Driver d;
+    drive::Driver d;
     engine::Object* original = nullptr;
     engine::Recipe recipe = [](engine::Runtime& rt, Object* parent) -> Object& {
         Object& o = rt.create("panel", parent);
@@ -258,7 +258,7 @@ TEST(PerRuntime, TwoRuntimesNeverShare) {
     struct Shared {
         int value = 0;
     };
-    testing::Driver a, b;
+    drive::Driver a, b;
     engine::PerRuntime<Shared>::of(a.rt()).value = 7;
     EXPECT_EQ(engine::PerRuntime<Shared>::of(b.rt()).value, 0);
     EXPECT_EQ(engine::PerRuntime<Shared>::of(a.rt()).value, 7);
@@ -276,7 +276,7 @@ TEST(SceneLoaded, ListenersHearNameAndModeWhileTheyLive) {
             });
         }
     };
-    testing::Driver d({.registry = &reg});
+    drive::Driver d({.registry = &reg});
     auto& l = d.load_fixture<Listener>("listener");
     d.rt().keep_alive(l.object());
     d.load("room");

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "testing/driver.h"
+#include "drive/driver.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ struct Stepper : engine::Component {
 };
 
 TEST(Routine, RunsAtOnceToItsFirstWaitThenResumesOnLaterFrames) {
-    testing::Driver d;  // 64 frames a second
+    drive::Driver d;  // 64 frames a second
     auto& s = d.load_fixture<Stepper>("s");
     d.run_frames(1);
     s.start(s.waits());
@@ -55,7 +55,7 @@ TEST(Routine, RunsAtOnceToItsFirstWaitThenResumesOnLaterFrames) {
 }
 
 TEST(Routine, EndsWithItsObjectWhenDestroyedOrHidden) {
-    testing::Driver d;
+    drive::Driver d;
     auto& s = d.load_fixture<Stepper>("s");
     auto handle = s.start(s.forever());
     d.run_frames(2);
@@ -87,7 +87,7 @@ TEST(Routine, SuspendedRoutineIsFreedWithItsRuntime) {
     };
     bool freed = false;
     {
-        testing::Driver d;
+        drive::Driver d;
         auto& w = d.load_fixture<Waiter>("w", [&](Waiter& c) { c.freed = &freed; });
         w.start(w.wait_long());
         d.run_frames(1);
@@ -97,7 +97,7 @@ TEST(Routine, SuspendedRoutineIsFreedWithItsRuntime) {
 }
 
 TEST(Routine, StopsThroughItsHandle) {
-    testing::Driver d;
+    drive::Driver d;
     auto& s = d.load_fixture<Stepper>("s");
     auto handle = s.start(s.forever());
     d.run_frames(1);
@@ -108,7 +108,7 @@ TEST(Routine, StopsThroughItsHandle) {
 }
 
 TEST(Routine, AwaitingAnotherRoutineWaitsForItsEnd) {
-    testing::Driver d;
+    drive::Driver d;
     auto& s = d.load_fixture<Stepper>("s");
     s.start(s.parent());
     d.run_frames(2);
@@ -129,7 +129,7 @@ TEST(Routine, ErrorInsideIsLoggedAndEndsOnlyThatRoutine) {
             ++after;
         }
     };
-    testing::Driver d;
+    drive::Driver d;
     auto& f = d.load_fixture<Faulty>("f");
     auto h = f.start(f.run());
     d.run_frames(2);
@@ -145,7 +145,7 @@ TEST(Invoke, RepeatsOnGameTimeAndCanBeCancelled) {
             invoke_repeating([this] { at.push_back(time().time); }, 5, 5);
         }
     };
-    testing::Driver d;
+    drive::Driver d;
     auto& t = d.load_fixture<Ticker>("t");
     d.run_for(15.1f);
     EXPECT_EQ(t.at, (std::vector<float>{5, 10, 15}));
@@ -158,7 +158,7 @@ TEST(Invoke, RepeatsOnGameTimeAndCanBeCancelled) {
 TEST(Invoke, OnceAndGoneWithItsObject) {
     int calls = 0;
     struct Once : engine::Component {};
-    testing::Driver d;
+    drive::Driver d;
     auto& a = d.load_fixture<Once>("a");
     auto& b = d.load_fixture<Once>("b");
     a.invoke([&] { ++calls; }, 1);
@@ -170,7 +170,7 @@ TEST(Invoke, OnceAndGoneWithItsObject) {
 
 TEST(Guarded, CallbackIsDroppedOnceItsObjectIsGone) {
     struct Owner : engine::Component {};
-    testing::Driver d;
+    drive::Driver d;
     auto& o = d.load_fixture<Owner>("o");
     int calls = 0;
     auto cb = o.guarded([&] { ++calls; });

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "platform/settings.h"
-#include "testing/driver.h"
+#include "drive/driver.h"
 
 namespace {
 
@@ -17,14 +17,14 @@ std::filesystem::path temp_root(const char* tag) {
 TEST(Settings, SurviveARestart) {
     const auto root = temp_root("restart");
     {
-        testing::Driver d({.data_folder = root});
+        drive::Driver d({.data_folder = root});
         d.settings().set_int("presentation_num", 3);
         d.settings().set_float("speed", 1.5f);
         d.settings().set_string("user_email", "a+b@example.com");
         d.settings().set_string_array("business_code_string", {"abpubx", "", "", "", "", "", ""});
         d.run_frames(1);
     }
-    testing::Driver d({.data_folder = root});
+    drive::Driver d({.data_folder = root});
     EXPECT_EQ(d.settings().get_int("presentation_num"), 3);
     EXPECT_EQ(d.settings().get_float("speed"), 1.5f);
     EXPECT_EQ(d.settings().get_string("user_email"), "a+b@example.com");
@@ -37,7 +37,7 @@ TEST(Settings, DamagedFileIsSetAsideAndTheStoreStartsEmpty) {
     const auto root = temp_root("damaged");
     std::filesystem::create_directories(root / "data");
     std::ofstream(root / "data" / "settings.json") << "{\"user_email\": {\"string\": \"x\"";
-    testing::Driver d({.data_folder = root});
+    drive::Driver d({.data_folder = root});
     EXPECT_FALSE(d.settings().has("user_email"));
     EXPECT_EQ(d.errors().size(), 1u);
     EXPECT_TRUE(std::filesystem::exists(root / "data" / "settings.json.damaged-1"));
@@ -48,7 +48,7 @@ TEST(Settings, DamagedFileIsSetAsideAndTheStoreStartsEmpty) {
 }
 
 TEST(Settings, MissingOrOtherTypeReadsAsDefaultAndDeletesWork) {
-    testing::Driver d;
+    drive::Driver d;
     auto& s = d.settings();
     EXPECT_EQ(s.get_int("absent"), 0);
     EXPECT_EQ(s.get_string("absent"), "");
@@ -63,7 +63,7 @@ TEST(Settings, MissingOrOtherTypeReadsAsDefaultAndDeletesWork) {
 }
 
 TEST(Settings, WrittenOnlyAtTheEndOfAFrameThatChangedThem) {
-    testing::Driver d;
+    drive::Driver d;
     const auto file = d.settings().file();
     d.settings().set_int("n", 1);
     EXPECT_FALSE(std::filesystem::exists(file));

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui.h"
-#include "testing/driver.h"
+#include "drive/driver.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ struct Target : engine::Component {
 };
 
 TEST(Button, CallsItsBindingsInOrder) {
-    testing::Driver d;
+    drive::Driver d;
     auto& t = d.load_fixture<Target>("target");
     auto& b = d.rt().create("btn").add<Button>();
     b.bind(t, &Target::with, 3);
@@ -40,7 +40,7 @@ TEST(Button, RefusesClicksByTheRules) {
         {"canvas receiver off", [](Object&, Object& c) { c.get<engine::CurvedCanvas>()->pointer_receiver = false; }},
     };
     for (const auto& c : cases) {
-        testing::Driver d;
+        drive::Driver d;
         auto& t = d.load_fixture<Target>("target");
         Object& canvas = d.rt().create("canvas");
         canvas.add<engine::CurvedCanvas>();
@@ -54,7 +54,7 @@ TEST(Button, RefusesClicksByTheRules) {
 }
 
 TEST(Button, BindingToAGoneComponentLogsAndTheNextStillRuns) {
-    testing::Driver d;
+    drive::Driver d;
     auto& gone = d.load_fixture<Target>("gone");
     auto& kept = d.load_fixture<Target>("kept");
     auto& b = d.rt().create("btn").add<Button>();
@@ -68,7 +68,7 @@ TEST(Button, BindingToAGoneComponentLogsAndTheNextStillRuns) {
 }
 
 TEST(Text, LaidOutHeightFollowsAtTheEndOfTheFrame) {
-    testing::Driver d;
+    drive::Driver d;
     auto& t = d.rt().create("t").add<engine::Text>();
     t.line_height = 20;
     t.chars_per_line = 10;
@@ -79,7 +79,7 @@ TEST(Text, LaidOutHeightFollowsAtTheEndOfTheFrame) {
 }
 
 TEST(InputField, TypingRaisesEndOfEditingButTheKeyboardDoesNot) {
-    testing::Driver d;
+    drive::Driver d;
     Object& o = d.rt().create("email_InputField");
     auto& field = o.add<engine::InputField>();
     std::vector<std::string> ended;
@@ -94,7 +94,7 @@ TEST(InputField, TypingRaisesEndOfEditingButTheKeyboardDoesNot) {
 }
 
 TEST(Gaze, EnteringANewTargetExitsTheOld) {
-    testing::Driver d;
+    drive::Driver d;
     std::vector<std::string> events;
     for (const char* name : {"left", "right"}) {
         auto& g = d.rt().create(name).add<engine::GazeTarget>();

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "testing/driver.h"
+#include "drive/driver.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ protected:
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << "%PDF-1.4 body of the deck";
     }
-    testing::Driver d;
+    drive::Driver d;
     std::filesystem::path file;
     engine::Android& android() { return d.rt().service<engine::Android>(); }
 };

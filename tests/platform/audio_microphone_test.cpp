@@ -3,13 +3,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "testing/driver.h"
-#include "testing/script.h"
+#include "drive/driver.h"
+#include "drive/script.h"
 
 namespace {
 
 struct Mic : ::testing::Test {
-    testing::Driver d;
+    drive::Driver d;
     engine::sim::SimMicrophone& mic = d.mic();
     engine::Microphone& service = d.rt().service<engine::Microphone>();
 };
@@ -86,7 +86,7 @@ TEST_F(Mic, ScriptCommandFeedsTheFile) {
     const auto wav = d.working_directory() / "speech.wav";
     ASSERT_TRUE(engine::write_wav(wav, *engine::AudioClip::from_samples("speech", std::vector<float>(22050, 0.5f), 1, 22050)));
     std::ostringstream out;
-    testing::ScriptRunner(d, out).run(testing::parse_script("mic " + wav.string() + "\n"));
+    drive::ScriptRunner(d, out).run(drive::parse_script("mic " + wav.string() + "\n"));
     auto clip = service.start("", true, 1, 22050);
     d.run_for(0.5f);
     std::vector<float> heard(11025);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/audio.h"
-#include "testing/driver.h"
+#include "drive/driver.h"
 
 namespace {
 
@@ -9,7 +9,7 @@ using engine::AudioClip;
 using engine::AudioSource;
 
 struct Sources : ::testing::Test {
-    testing::Driver d;
+    drive::Driver d;
     AudioSource& src = d.load_fixture<AudioSource>("speaker");
     // Two seconds at 64 Hz: one sample a frame.
     engine::ClipPtr clip = AudioClip::create("two_seconds", 128, 1, 64);

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "platform/audio.h"
-#include "testing/driver.h"
+#include "drive/driver.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ std::int16_t s16(const std::vector<unsigned char>& b, std::size_t at) { return s
 std::string tag(const std::vector<unsigned char>& b, std::size_t at) { return {b.begin() + static_cast<long>(at), b.begin() + static_cast<long>(at) + 4}; }
 
 struct WavFiles : ::testing::Test {
-    testing::Driver d;  // for its temporary folder
+    drive::Driver d;  // for its temporary folder
     fs::path dir = d.working_directory();
 };
 

@@ -47,7 +47,7 @@ public:
 };
 
 // A driver whose configuration points the cloud recogniser at the loopback service.
-testing::DriverOptions options_for(const FakeSpeechService& service, const engine::SceneRegistry* registry = nullptr) {
+drive::DriverOptions options_for(const FakeSpeechService& service, const engine::SceneRegistry* registry = nullptr) {
     auto config = std::make_shared<engine::Config>();
     config->speech_service_url = service.url();
     config->speech_token_url = service.url() + "/token";
@@ -56,7 +56,7 @@ testing::DriverOptions options_for(const FakeSpeechService& service, const engin
 
 // Runs frames until `done` holds, giving the network thread a moment between frames; false when
 // it has not held within a few seconds of wall time.
-bool frames_until(testing::Driver& d, const std::function<bool()>& done) {
+bool frames_until(drive::Driver& d, const std::function<bool()>& done) {
     const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!done()) {
         if (std::chrono::steady_clock::now() > give_up) return false;
@@ -66,7 +66,7 @@ bool frames_until(testing::Driver& d, const std::function<bool()>& done) {
     return true;
 }
 // Game time passes with the same pauses for the network.
-void frames_for(testing::Driver& d, float seconds) {
+void frames_for(drive::Driver& d, float seconds) {
     for (int i = 0; i < static_cast<int>(seconds / d.dt()); ++i) {
         d.run_frames(1);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -115,7 +115,7 @@ protected:
     cloud_test::Received received() const { return service.received(); }
 
     FakeSpeechService service;
-    testing::Driver d;
+    drive::Driver d;
     std::shared_ptr<engine::SpeechService> speech;
     Listener l;
     const std::string key = ServiceScript{}.api_key;
@@ -254,7 +254,7 @@ TEST_F(CloudSpeechSlowStops, BlocksAfterAnUtteranceWaitUntilTheServiceIsDoneWith
 
 TEST(CloudSpeechTls, AServiceWhoseCertificateIsNotTrustedIsNeverSentTheKey) {
     FakeSpeechService service;
-    testing::Driver d(options_for(service));
+    drive::Driver d(options_for(service));
     auto speech = engine::real::install_cloud_speech(d.rt());   // the system's authorities only
     auto auth = speech->authenticate(ServiceScript{}.api_key);
     ASSERT_TRUE(frames_until(d, [&] { return !d.errors().empty(); }));
@@ -305,7 +305,7 @@ TEST_F(CloudSpeech, ARefusedKeyNeverAuthenticatesAndItsStreamGivesAnErrorEvent) 
 TEST_F(CloudSpeech, AnUnreachableTokenServiceGivesAClearError) {
     auto config = std::make_shared<engine::Config>();
     config->speech_token_url = "https://127.0.0.1:1/token";
-    testing::Driver other({.config = config});
+    drive::Driver other({.config = config});
     auto s = engine::real::install_cloud_speech(other.rt());
     auto auth = s->authenticate(key);
     ASSERT_TRUE(frames_until(other, [&] { return !other.errors().empty(); }));
@@ -343,7 +343,7 @@ TEST(CloudSpeechBadInput, EachBadMessageEndsTheStreamWithOneErrorEvent) {
     };
     for (const auto& [message, text] : cases) {
         FakeSpeechService service({.after_frame = {{1, {message, final_result("too late ")}}}});
-        testing::Driver d(options_for(service));
+        drive::Driver d(options_for(service));
         auto speech = engine::real::install_cloud_speech(d.rt(), service.certificate());
         Listener l;
         l.auth = speech->authenticate(ServiceScript{}.api_key);
@@ -362,7 +362,7 @@ TEST(CloudSpeechBadInput, ARefusedHandshakeIsAnErrorEvent) {
     auto config = std::make_shared<engine::Config>();
     config->speech_service_url = service.url() + "/elsewhere";
     config->speech_token_url = service.url() + "/token";
-    testing::Driver d({.config = config});
+    drive::Driver d({.config = config});
     auto speech = engine::real::install_cloud_speech(d.rt(), service.certificate());
     Listener l;
     l.auth = speech->authenticate(ServiceScript{}.api_key);
@@ -394,7 +394,7 @@ protected:
 
     KeyInEnvironment key;
     FakeSpeechService service;
-    testing::Driver d;
+    drive::Driver d;
 };
 
 TEST_F(CloudSpeechWidget, TranscriptFlagAndHesitationsComeOutAsWithTheScriptedRecogniser) {

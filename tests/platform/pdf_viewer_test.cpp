@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "testing/driver.h"
+#include "drive/driver.h"
 #include "tests/platform/pdf_files.h"
 
 namespace {
 
 struct Viewer {
-    testing::Driver d;
+    drive::Driver d;
     engine::PdfViewer* viewer = nullptr;
 
     engine::PdfViewer& open(const std::filesystem::path& file) {

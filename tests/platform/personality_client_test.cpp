@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "platform/cloud_personality.h"
-#include "testing/driver.h"
+#include "drive/driver.h"
 #include "tests/loopback_http.h"
 
 namespace {
@@ -71,8 +71,8 @@ struct Client {
               auto config = std::make_shared<engine::Config>();
               config->speech_token_url = server.url("/identity/token");
               config->web_timeout_seconds = 10;
-              testing::DriverOptions o;
-              o.web = testing::WebBackend::curl;
+              drive::DriverOptions o;
+              o.web = drive::WebBackend::curl;
               o.config = config;
               return o;
           }()),
@@ -104,7 +104,7 @@ struct Client {
         return answer.value_or(engine::PersonalityAnswer{false, {}, "no answer"});
     }
 
-    testing::Driver d;
+    drive::Driver d;
     engine::PersonalityService& service;
     std::string service_url;
 };
@@ -194,10 +194,10 @@ TEST(PersonalityClient, AFailedTokenExchangeIsLoggedWithoutTheKeyAndFailsTheRequ
         PersonalityServer server(c.expires_in);
         auto config = std::make_shared<engine::Config>();
         config->speech_token_url = server.url(c.token_path);
-        testing::DriverOptions o;
-        o.web = testing::WebBackend::curl;
+        drive::DriverOptions o;
+        o.web = drive::WebBackend::curl;
         o.config = config;
-        testing::Driver d(o);
+        drive::Driver d(o);
         auto& service = d.rt().service<engine::PersonalityService>();
         auto auth = service.authenticate(api_key);
         auto connection = service.connect(auth, std::string(engine::personality_version), server.url("/api"));

@@ -4,7 +4,7 @@
 #include <regex>
 
 #include "platform/real/pocketsphinx_speech.h"
-#include "testing/driver.h"
+#include "drive/driver.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ struct Heard {
 };
 
 // Hands the file over in half-second blocks, one every 32 frames, as the capture does.
-void listen_to(testing::Driver& d, engine::SpeechConnection& c, const engine::AudioClip& clip) {
+void listen_to(drive::Driver& d, engine::SpeechConnection& c, const engine::AudioClip& clip) {
     constexpr int block = 11025;
     std::vector<float> part(block);
     for (int at = 0; at < clip.samples(); at += block) {
@@ -43,7 +43,7 @@ void listen_to(testing::Driver& d, engine::SpeechConnection& c, const engine::Au
 }
 
 TEST(SlowOfflineSpeech, SpokenWavGivesATranscriptAndAFinalResult) {
-    testing::Driver d;
+    drive::Driver d;
     const fs::path wav = spoken(d.working_directory(), "Hello world. This is a test of the speech recognition.");
     ASSERT_FALSE(wav.empty()) << "espeak-ng could not speak";
     const engine::ClipResult clip = engine::read_wav(wav);
@@ -84,7 +84,7 @@ TEST(SlowOfflineSpeech, SpokenWavGivesATranscriptAndAFinalResult) {
 }
 
 TEST(OfflineSpeech, AMissingModelIsAnErrorEvent) {
-    testing::Driver d;
+    drive::Driver d;
     auto service = engine::real::install_offline_speech(d.rt(), {"/nonexistent/hmm", "/nonexistent/lm", "/nonexistent/dict"});
     auto c = service->connect(service->authenticate(""));
     std::vector<std::string> errors;

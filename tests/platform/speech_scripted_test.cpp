@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "testing/driver.h"
+#include "drive/driver.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ struct Listener {
 };
 
 struct Scripted : ::testing::Test {
-    testing::Driver d;
+    drive::Driver d;
     engine::sim::ScriptedSpeech& speech = d.speech();
     Listener l;
 };

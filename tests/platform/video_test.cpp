@@ -7,7 +7,7 @@
 
 #include "platform/sim/video_backend.h"
 #include "platform/video.h"
-#include "testing/driver.h"
+#include "drive/driver.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ std::vector<std::uint8_t> mp4_of_ms(std::uint32_t ms) { return mp4(mvhd(0, 1000,
 constexpr const char* clip = "https://media.test/clip.mp4";
 
 struct PlayerFixture {
-    testing::Driver d;
+    drive::Driver d;
     engine::VideoPlayer& player = d.load_fixture<engine::VideoPlayer>("player");
     int ends = 0;
     PlayerFixture() { player.on_end.push_back([this] { ++ends; }); }

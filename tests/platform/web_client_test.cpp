@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "platform/web.h"
-#include "testing/driver.h"
+#include "drive/driver.h"
 
 namespace {
 
@@ -26,10 +26,10 @@ struct Sender : engine::Component {
     }
 };
 
-web::Client& client(testing::Driver& d) { return d.rt().service<web::Client>(); }
+web::Client& client(drive::Driver& d) { return d.rt().service<web::Client>(); }
 
 TEST(WebClient, NeverFinishesInTheFrameThatSendsIt) {
-    testing::Driver d;
+    drive::Driver d;
     d.web().on_get("/a", Response::text("hello"));
     d.run_frames(1);
     web::Request r = client(d).get("https://host.example/a");
@@ -51,7 +51,7 @@ struct Eager : web::Transport {
 };
 
 TEST(WebClient, HoldsBackAnAnswerGivenWithinTheSendingFrame) {
-    testing::Driver d;
+    drive::Driver d;
     auto eager = web::Client::install(d.rt(), std::make_shared<Eager>());
     d.run_frames(1);
     // Sent inside the pump step, before the client's pump runs in that frame.
@@ -67,7 +67,7 @@ TEST(WebClient, HoldsBackAnAnswerGivenWithinTheSendingFrame) {
 }
 
 TEST(WebClient, AwaitingResumesTheRoutineInTheFrameItFinishes) {
-    testing::Driver d;
+    drive::Driver d;
     d.web().on_post("/resources/notes", Response::text("my notes").after_frames(3));
     auto& s = d.load_fixture<Sender>("sender", [](Sender& s) {
         s.url = "https://lp.example/resources/notes";
@@ -84,7 +84,7 @@ TEST(WebClient, AwaitingResumesTheRoutineInTheFrameItFinishes) {
 }
 
 TEST(WebClient, RequestOutlivesTheObjectThatSentIt) {
-    testing::Driver d;
+    drive::Driver d;
     d.web().on_post("/resources/update_user_info", Response::text("ok").after_seconds(0.5f));
     auto& s = d.load_fixture<Sender>("sender", [](Sender& s) {
         s.url = "https://lp.example/resources/update_user_info";
@@ -105,7 +105,7 @@ TEST(WebClient, RequestOutlivesTheObjectThatSentIt) {
 }
 
 TEST(WebClient, ThenRunsInThePumpOfTheFinishingFrameAndAtOnceWhenDone) {
-    testing::Driver d;
+    drive::Driver d;
     d.web().on_get("/a", Response::text("x").after_frames(2));
     web::Request r = client(d).get("https://h/a");
     std::vector<std::uint64_t> calls;
@@ -121,7 +121,7 @@ TEST(WebClient, CallbacksOfUnfinishedRequestsGoWithTheClient) {
     auto held = std::make_shared<int>(0);
     std::weak_ptr<int> watch = held;
     {
-        testing::Driver d;
+        drive::Driver d;
         d.web().on_get("/slow", Response::text("x").after_frames(100));
         web::Request r = client(d).get("https://h/slow");
         // The callback holds its own request, as a component checking the outcome does.
@@ -134,7 +134,7 @@ TEST(WebClient, CallbacksOfUnfinishedRequestsGoWithTheClient) {
 }
 
 TEST(WebClient, TellsNetworkErrorsFromHttpErrorsWithTheirTexts) {
-    testing::Driver d;
+    drive::Driver d;
     d.web().on_post("/down", Response::network_failure("Could not resolve host: lp.example"));
     d.web().on_post("/broken", Response::status(500, "trace"));
     web::Request down = client(d).post("https://lp.example/down", {{"a", "1"}});
@@ -157,7 +157,7 @@ TEST(WebClient, TellsNetworkErrorsFromHttpErrorsWithTheirTexts) {
 }
 
 TEST(WebClient, ProgressRampsOverTheLatency) {
-    testing::Driver d;
+    drive::Driver d;
     d.web().on_get("/big", Response::bytes(std::vector<std::uint8_t>(1000, 7)).after_seconds(1.0f).with_progress());
     web::Request r = client(d).get("https://media.example/big");
     EXPECT_EQ(r.progress(), 0.0f);
@@ -173,7 +173,7 @@ TEST(WebClient, ProgressRampsOverTheLatency) {
 }
 
 TEST(WebServer, RecordsFieldsInOrderAndFilePartsWithTheirBytes) {
-    testing::Driver d;
+    drive::Driver d;
     web::Form form{{"room_name", "pub_1"}, {"email_address", "a+b@c.d"}};
     form.add_file("file", "audio_file.gz", {1, 2, 3});
     form.add("share", "0");
@@ -202,7 +202,7 @@ TEST(WebServer, RecordsFieldsInOrderAndFilePartsWithTheirBytes) {
 }
 
 TEST(WebServer, RoutesByMethodAndPreferHostRoutesAndRepliesInTurn) {
-    testing::Driver d;
+    drive::Driver d;
     d.web().on_get("/x", Response::text("any host"));
     d.web().on_get("https://media.example/x", Response::text("media"));
     d.web().on_post("/q", {Response::text("1"), Response::text("2"), Response::status(404)});
@@ -222,7 +222,7 @@ TEST(WebServer, RoutesByMethodAndPreferHostRoutesAndRepliesInTurn) {
 }
 
 TEST(WebClient, ReadsLocalFilesThroughFileAddresses) {
-    testing::Driver d;
+    drive::Driver d;
     const auto path = d.data_folder() / "clip.mp3";
     std::ofstream(path, std::ios::binary) << "ID3\x01";
     web::Request ok = client(d).get("file://" + path.string());

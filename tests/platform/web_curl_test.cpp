@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "platform/web.h"
-#include "testing/driver.h"
+#include "drive/driver.h"
 #include "tests/loopback_http.h"
 
 namespace {
@@ -118,17 +118,17 @@ private:
     std::vector<Seen> seen_;
 };
 
-testing::DriverOptions real_network(float timeout_seconds = 10) {
+drive::DriverOptions real_network(float timeout_seconds = 10) {
     auto config = std::make_shared<engine::Config>();
     config->web_timeout_seconds = timeout_seconds;
-    testing::DriverOptions o;
-    o.web = testing::WebBackend::curl;
+    drive::DriverOptions o;
+    o.web = drive::WebBackend::curl;
     o.config = config;
     return o;
 }
 
 // Runs frames, with a little wall time between them, until the request finishes (at most 15 s).
-void run_until_done(testing::Driver& d, const web::Request& r, std::vector<float>* progress = nullptr) {
+void run_until_done(drive::Driver& d, const web::Request& r, std::vector<float>* progress = nullptr) {
     for (int i = 0; i < 7500 && !r.done(); ++i) {
         d.run_frames(1);
         if (progress) progress->push_back(r.progress());
@@ -136,7 +136,7 @@ void run_until_done(testing::Driver& d, const web::Request& r, std::vector<float
     }
 }
 
-web::Client& client(testing::Driver& d) { return d.rt().service<web::Client>(); }
+web::Client& client(drive::Driver& d) { return d.rt().service<web::Client>(); }
 
 class CurlTransport : public ::testing::Test {
 protected:
@@ -153,7 +153,7 @@ const std::vector<web::Field> tricky_fields = {
 };
 
 TEST_F(CurlTransport, FormFieldsSurviveTheRoundTripInOrder) {
-    testing::Driver d(real_network());
+    drive::Driver d(real_network());
     web::Form form;
     for (const auto& f : tricky_fields) form.add(f.name, f.value);
     web::Request r = client(d).post(server.url("/form"), form);
@@ -174,7 +174,7 @@ TEST_F(CurlTransport, FormFieldsSurviveTheRoundTripInOrder) {
 }
 
 TEST_F(CurlTransport, MultipartCarriesTextFieldsAndFileBytes) {
-    testing::Driver d(real_network());
+    drive::Driver d(real_network());
     std::vector<std::uint8_t> audio(70000);
     for (std::size_t i = 0; i < audio.size(); ++i) audio[i] = static_cast<std::uint8_t>(i * 7);
     audio[10] = 0;
@@ -204,7 +204,7 @@ TEST_F(CurlTransport, MultipartCarriesTextFieldsAndFileBytes) {
 }
 
 TEST_F(CurlTransport, MultipartPartsGoInTheOrderAdded) {
-    testing::Driver d(real_network());
+    drive::Driver d(real_network());
     web::Form form;
     form.add_file("file", "audio_file.gz", {'R', 'I', 'F', 'F'});
     form.add("room_name", "pub_charity").add("email_address", "a@b.c").add("audio_upload_name", "Unnamed").add("share", "1");
@@ -218,7 +218,7 @@ TEST_F(CurlTransport, MultipartPartsGoInTheOrderAdded) {
 }
 
 TEST_F(CurlTransport, HttpErrorStatusCarriesItsStatusLineAndBody) {
-    testing::Driver d(real_network());
+    drive::Driver d(real_network());
     web::Request r = client(d).get(server.url("/missing"));
     run_until_done(d, r);
     EXPECT_EQ(r.outcome(), Outcome::http_error);
@@ -228,7 +228,7 @@ TEST_F(CurlTransport, HttpErrorStatusCarriesItsStatusLineAndBody) {
 }
 
 TEST_F(CurlTransport, LargeBodyReportsRisingProgress) {
-    testing::Driver d(real_network());
+    drive::Driver d(real_network());
     web::Request r = client(d).get(server.url("/big"));
     std::vector<float> progress;
     run_until_done(d, r, &progress);
@@ -264,7 +264,7 @@ private:
 TEST(CurlTransportFailures, RefusedConnectionIsANetworkErrorWithCurlsText) {
     ClosedPort closed;
     ASSERT_NE(closed.port(), 0);
-    testing::Driver d(real_network());
+    drive::Driver d(real_network());
     web::Request r = client(d).post("http://127.0.0.1:" + std::to_string(closed.port()) + "/resources/notes", {{"a", "b"}});
     run_until_done(d, r);
     EXPECT_EQ(r.outcome(), Outcome::network_error);
@@ -274,7 +274,7 @@ TEST(CurlTransportFailures, RefusedConnectionIsANetworkErrorWithCurlsText) {
 }
 
 TEST(CurlTransportFailures, RefusesAddressesOtherThanHttp) {
-    testing::Driver d(real_network());
+    drive::Driver d(real_network());
     web::Request r = client(d).get("ftp://127.0.0.1/file");
     run_until_done(d, r);
     EXPECT_EQ(r.outcome(), Outcome::network_error);
@@ -282,7 +282,7 @@ TEST(CurlTransportFailures, RefusesAddressesOtherThanHttp) {
 }
 
 TEST_F(CurlTransport, StalledReplyEndsAfterTheConfiguredTimeout) {
-    testing::Driver d(real_network(1));
+    drive::Driver d(real_network(1));
     web::Request r = client(d).get(server.url("/stall"));
     run_until_done(d, r);
     EXPECT_EQ(r.outcome(), Outcome::network_error) << "no reply within the 1 s stall limit";

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "platform/pdf_viewer.h"
-#include "testing/script.h"
+#include "drive/script.h"
 #include "tests/platform/pdf_files.h"
 
 namespace {
@@ -62,9 +62,9 @@ Png read_png(const fs::path& file) {
 
 class ScriptPage : public ::testing::Test {
 protected:
-    testing::Driver d;
+    drive::Driver d;
     std::ostringstream out;
-    testing::ScriptRunner runner{d, out};
+    drive::ScriptRunner runner{d, out};
 
     engine::PdfViewer& viewer_of(const fs::path& pdf) {
         auto& v = d.load_fixture<engine::PdfViewer>("slides", [&](engine::PdfViewer& v) {
@@ -76,8 +76,8 @@ protected:
     }
     std::string failure(const std::string& script) {
         try {
-            runner.run(testing::parse_script(script));
-        } catch (const testing::ScriptFailure& f) {
+            runner.run(drive::parse_script(script));
+        } catch (const drive::ScriptFailure& f) {
             return f.what();
         }
         return "(no failure)";
@@ -91,7 +91,7 @@ TEST_F(ScriptPage, WritesTheViewersCurrentPageAsPng) {
     v.next_page();
     const fs::path png_file = d.data_folder() / "page.png";
 
-    runner.run(testing::parse_script("page slides " + png_file.string() + "\n"));
+    runner.run(drive::parse_script("page slides " + png_file.string() + "\n"));
 
     const auto shown = v.page_image();
     ASSERT_TRUE(shown);

@@ -1,4 +1,4 @@
-#include "testing/script.h"
+#include "drive/script.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 namespace {
 
-using testing::ScriptFailure;
+using drive::ScriptFailure;
 using Words = std::vector<std::string>;
 
 TEST(ScriptWords, FollowTheQuotingRules) {
@@ -28,7 +28,7 @@ TEST(ScriptWords, FollowTheQuotingRules) {
         {R"(type f a\nb)", {"type", "f", R"(a\nb)"}},
         {"", {}},
     };
-    for (const auto& c : cases) EXPECT_EQ(testing::split_words(c.line), c.words) << c.line;
+    for (const auto& c : cases) EXPECT_EQ(drive::split_words(c.line), c.words) << c.line;
 }
 
 TEST(ScriptWords, RejectQuotingFaults) {
@@ -38,11 +38,11 @@ TEST(ScriptWords, RejectQuotingFaults) {
         R"(type f "closed"early)",
         R"(type f "bad \t escape")",
     };
-    for (const char* line : cases) EXPECT_THROW(testing::split_words(line), std::invalid_argument) << line;
+    for (const char* line : cases) EXPECT_THROW(drive::split_words(line), std::invalid_argument) << line;
 }
 
 TEST(ScriptParse, SkipsBlankAndCommentLinesAndCountsThem) {
-    const auto commands = testing::parse_script("# a comment\n\n   \n  # indented comment\n  press open_room  \nexpect text title \"x y\"\n");
+    const auto commands = drive::parse_script("# a comment\n\n   \n  # indented comment\n  press open_room  \nexpect text title \"x y\"\n");
     ASSERT_EQ(commands.size(), 2u);
     EXPECT_EQ(commands[0].line, 5);
     EXPECT_EQ(commands[0].name, "press");
@@ -73,7 +73,7 @@ TEST(ScriptParse, NamesTheLineAndTheFault) {
     };
     for (const auto& c : cases) {
         try {
-            testing::parse_script(std::string("press a\n# ok\n") + c.line + "\npress b\n");
+            drive::parse_script(std::string("press a\n# ok\n") + c.line + "\npress b\n");
             ADD_FAILURE() << "accepted: " << c.line;
         } catch (const ScriptFailure& f) {
             EXPECT_EQ(f.line(), 3) << c.line;
@@ -85,12 +85,12 @@ TEST(ScriptParse, NamesTheLineAndTheFault) {
 class ScriptRun : public ::testing::Test {
 protected:
     engine::SceneRegistry registry = runner_test::fixture_registry();
-    testing::Driver d{{.registry = &registry}};
+    drive::Driver d{{.registry = &registry}};
     std::ostringstream out;
-    testing::ScriptRunner runner{d, out};
+    drive::ScriptRunner runner{d, out};
 
     void SetUp() override { d.load("intro_scene"); }
-    void run(const std::string& script) { runner.run(testing::parse_script(script)); }
+    void run(const std::string& script) { runner.run(drive::parse_script(script)); }
     // The message of the failure the script ends with.
     std::string failure(const std::string& script) {
         try {

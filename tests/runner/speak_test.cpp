@@ -13,7 +13,7 @@
 
 #include "runner/cli.h"
 #include "scenes/registry.h"
-#include "speech/microphone_widget.h"
+#include "speech/microphone_widget/microphone_widget.h"
 #include "tests/runner/binary_run.h"
 #include "tests/loopback_http.h"
 

@@ -5,7 +5,7 @@
 
 #include "app/navigation/scene_tables.h"
 #include "scenes/registry.h"
-#include "testing/driver.h"
+#include "drive/driver.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ TEST(SceneRegistry, HoldsEveryOpenerDestinationAndTheTenOthers) {
 
 TEST(SceneRegistry, EverySceneLoadsAndRunsWithoutErrors) {
     for (const std::string& name : scenes::registry().names()) {
-        testing::Driver d;
+        drive::Driver d;
         d.load(name);
         d.run_frames(5);
         EXPECT_EQ(d.active_scene(), name);
@@ -32,7 +32,7 @@ TEST(SceneRegistry, EverySceneLoadsAndRunsWithoutErrors) {
 TEST(SceneRegistry, EveryRoomOffersTheWayBackToTheMainRoom) {
     for (const std::string& name : scenes::registry().names()) {
         if (name == "intro_scene") continue;
-        testing::Driver d;
+        drive::Driver d;
         d.load(name);
         d.run_frames(3);
         ASSERT_TRUE(d.press("open_main_menu")) << name;

@@ -5,7 +5,7 @@
 #include "speech/app_time/app_stats.h"
 #include "speech/app_time/app_time_days_row.h"
 #include "speech/stats_room/app_data_stats.h"
-#include "testing/driver.h"
+#include "drive/driver.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ struct Start {
     int award;               // 5_day_stretch_award afterwards
 };
 
-std::vector<int> stored_days(testing::Driver& d) {
+std::vector<int> stored_days(drive::Driver& d) {
     std::vector<int> out;
     for (int i = 1; i <= 5; ++i) out.push_back(d.settings().get_int("day" + std::to_string(i)));
     return out;
@@ -23,7 +23,7 @@ std::vector<int> stored_days(testing::Driver& d) {
 
 // Each start is a new beginning of the component on that date, on one device.
 void run_starts(const std::vector<Start>& starts) {
-    testing::Driver d;
+    drive::Driver d;
     for (const Start& s : starts) {
         SCOPED_TRACE(std::to_string(s.day) + "." + std::to_string(s.month));
         d.rt().set_date_source([s] { return engine::DateTime{2024, s.month, s.day, 9, 0, 0}; });
@@ -68,7 +68,7 @@ TEST(DayStreak, MonthEndsContinueTheRowAndASameDayStartLeavesItAsItIs) {
 }
 
 TEST(TimeInApp, AddsTheRunsSecondsToTheStoredTotalEveryTenSeconds) {
-    testing::Driver d(testing::DriverOptions{.dt = 0.25f});
+    drive::Driver d(drive::DriverOptions{.dt = 0.25f});
     d.settings().set_int("in_app_time", 1000);
     d.load_fixture<speech::app_stats>("app_stats");
     d.run_for(9.5f);
@@ -83,7 +83,7 @@ TEST(TimeInApp, AddsTheRunsSecondsToTheStoredTotalEveryTenSeconds) {
 }
 
 TEST(TimeInApp, OneInstanceSurvivesSceneChanges) {
-    testing::Driver d;
+    drive::Driver d;
     d.load_fixture<speech::app_stats>("app_stats");
     d.run_frames(1);
     d.load("stats_room");
@@ -108,7 +108,7 @@ constexpr Award awards[] = {
     {"analyse_award", "num_analyse_sessions", 10, nullptr},
 };
 
-bool earned(testing::Driver& d, const std::string& award) {
+bool earned(drive::Driver& d, const std::string& award) {
     engine::Object* o = d.rt().find(award);
     const bool white = o->get<engine::Renderer>()->material->color == engine::Color::white();
     const auto& tick = d.get<speech::app_data_stats>("app_data_stats")->tick_symbol;
@@ -121,7 +121,7 @@ TEST(StatsRoomAwards, EachAwardShowsFromItsThresholdOn) {
     for (const Award& a : awards) {
         for (int value : {a.earned_at - 1, a.earned_at}) {
             SCOPED_TRACE(std::string(a.name) + " at " + std::to_string(value));
-            testing::Driver d;
+            drive::Driver d;
             d.web().on_post("/resources/get_user_special_info", web::sim::Response::text(R"({"data":[]})"));
             // The room's own visit counts one.
             d.settings().set_int(a.counter, std::string(a.counter) == "user_visits_to_statsRoom" ? value - 1 : value);

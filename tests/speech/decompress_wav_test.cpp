@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "speech/decompress_wav.h"
-#include "testing/driver.h"
+#include "drive/driver.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ TEST(DecompressWav, WritesTheGunzippedBytesOrNothing) {
         {"not gzip at all", plain, std::nullopt, "damaged gzip stream"},
     };
     for (const Case& c : cases) {
-        testing::Driver d;
+        drive::Driver d;
         const fs::path folder = d.working_directory() / "Assets/audio/user_audio";
         fs::create_directories(folder);
         if (c.input) std::ofstream(folder / "text_file3.txt", std::ios::binary)

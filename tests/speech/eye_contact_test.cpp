@@ -7,7 +7,7 @@
 #include "platform/ui.h"
 #include "speech/eye_contact.h"
 #include "speech/eye_contact_interview.h"
-#include "testing/driver.h"
+#include "drive/driver.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ struct Case {
 
 // Times `timed` seconds from the listener's appearance, looking at the gaze box for `in_box` of
 // them, then shows the result plane.
-void score(const Case& c, Stage& st, testing::Driver& d) {
+void score(const Case& c, Stage& st, drive::Driver& d) {
     const auto frames = [&](float seconds) { return static_cast<int>(std::lround(seconds / d.dt())); };
     st.listener->set_active(true);
     // Timing starts in the first frame; the interview's scene clock reads from the second.
@@ -73,7 +73,7 @@ TEST(ListenerEyeContact, ScoreRoundsTheShareToTheNearestTenthHalvesToEven) {
         {40, 39.5f, "10/10", "Good eye contact, showing that you are confident and attentive."},
     };
     for (const Case& c : cases) {
-        testing::Driver d;
+        drive::Driver d;
         Stage st;
         d.load_fixture<speech::eye_contact>("eye_contact", [&](speech::eye_contact& e) {
             st = build(d.rt(), e, &speech::eye_contact::woman_eye_contact);
@@ -91,7 +91,7 @@ TEST(InterviewEyeContact, ScoreDropsTheRemainderOfTheRoundedShare) {
         {50, 19.5f, "3/10", "Lacking eye contact, try to focus more on the interviewers eyes."},   // 39% -> 3
     };
     for (const Case& c : cases) {
-        testing::Driver d;
+        drive::Driver d;
         Stage st;
         d.load_fixture<speech::course_int_gen_eye_contact>(
             "course_int_gen_eye_contact", [&](speech::course_int_gen_eye_contact& e) {
@@ -106,7 +106,7 @@ TEST(InterviewEyeContact, ScoreDropsTheRemainderOfTheRoundedShare) {
 // A look still resting on the box when the plane appears counts for the listener, not for the
 // interviewer.
 TEST(EyeContact, AnOpenLookCountsOnlyForTheListener) {
-    testing::Driver d;
+    drive::Driver d;
     Stage listener, interviewer;
     d.load_fixture<speech::eye_contact>("eye_contact", [&](speech::eye_contact& e) {
         listener = build(d.rt(), e, &speech::eye_contact::woman_eye_contact);
@@ -131,7 +131,7 @@ TEST(EyeContact, AnOpenLookCountsOnlyForTheListener) {
 }
 
 TEST(EyeContact, ScoringWithNoTimePassedShowsZero) {
-    testing::Driver d;
+    drive::Driver d;
     Stage st;
     auto& ec = d.load_fixture<speech::eye_contact>("eye_contact", [&](speech::eye_contact& e) {
         st = build(d.rt(), e, &speech::eye_contact::woman_eye_contact);
@@ -143,7 +143,7 @@ TEST(EyeContact, ScoringWithNoTimePassedShowsZero) {
 }
 
 TEST(InterviewEyeContact, TheActiveToggleSwapsTargetAndButtons) {
-    testing::Driver d;
+    drive::Driver d;
     d.load("interview_room");
     EXPECT_FALSE(d.shown("eye_contact_obj"));
     ASSERT_TRUE(d.press("button_start"));

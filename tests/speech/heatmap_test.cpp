@@ -7,14 +7,14 @@
 #include "platform/ui.h"
 #include "speech/heatmap_cell.h"
 #include "speech/heatmap_display.h"
-#include "testing/driver.h"
+#include "drive/driver.h"
 
 namespace {
 
 using engine::Object;
 
 struct Heatmap {
-    testing::Driver d;
+    drive::Driver d;
     Object* grid = nullptr;
     speech::display_heatmap* display = nullptr;
 

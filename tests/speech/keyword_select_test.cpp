@@ -37,7 +37,7 @@ struct PickerRoom : SpeechRoom {
 // The after-speech count reads the store when the speech stops, so a choice must outlive the
 // room's first frames and only an earlier visit's choice may go.
 TEST(KeywordSelect, TheRoomForgetsAnEarlierChoiceAsItBeginsAndKeepsTheOneSavedInTheVisit) {
-    testing::Driver d({.registry = &speech_test::speech_rooms()});
+    drive::Driver d({.registry = &speech_test::speech_rooms()});
     d.settings().set_string_array("keywords_pos", {"sale", "help", "value"});
     d.load("speech_room");
     d.run_frames(1);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "room_stats_room.h"
-#include "speech/microphone_widget.h"
+#include "speech/microphone_widget/microphone_widget.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "platform/settings.h"
 #include "room_stats_room.h"
-#include "speech/microphone_widget.h"
+#include "speech/microphone_widget/microphone_widget.h"
 
 namespace {
 

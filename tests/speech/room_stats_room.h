@@ -10,8 +10,8 @@
 #include "scenes/kits/event_hub.h"
 #include "scenes/kits/speech_kit.h"
 #include "scenes/kits/usage_tracker.h"
-#include "speech/room_stats.h"
-#include "testing/driver.h"
+#include "speech/room_stats/room_stats.h"
+#include "drive/driver.h"
 
 namespace room_stats_test {
 
@@ -46,7 +46,7 @@ inline constexpr const char* special_path = "/resources/update_user_special_info
 class StatsRoom {
 public:
     explicit StatsRoom(const char* scene = "plain_room", bool identity = true)
-        : d(testing::DriverOptions{.registry = &stats_rooms()}) {
+        : d(drive::DriverOptions{.registry = &stats_rooms()}) {
         if (identity) d.settings().set_string("user_email", "ana@example.org");
         d.speech().words_per_block = 4;
         d.load(scene);
@@ -92,7 +92,7 @@ public:
     bool finish() { return d.run_until([this] { return stats().storing_finished; }, 30); }
     void show_statistics() { d.press("button_stats_display"); }
 
-    testing::Driver d;
+    drive::Driver d;
 
 private:
     double text_sent_at_ = 0;

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "speech/microphone_widget.h"
-#include "testing/driver.h"
+#include "speech/microphone_widget/microphone_widget.h"
+#include "drive/driver.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ TEST(SpeechKit, EveryPracticeRoomHoldsOneWidgetAndAListeningRoomNone) {
         {"net_listening2", 0},
     };
     for (const Case& c : cases) {
-        testing::Driver d;
+        drive::Driver d;
         d.load(c.scene);
         d.run_frames(3);
         EXPECT_EQ(d.rt().count_components<speech::MicrophoneWidget>(), c.widgets) << c.scene;
@@ -37,7 +37,7 @@ TEST(SpeechKit, EveryPracticeRoomHoldsOneWidgetAndAListeningRoomNone) {
 }
 
 TEST(SpeechKit, ASpeechInAPracticeRoomEndsWithAPlayableRecording) {
-    testing::Driver d;
+    drive::Driver d;
     d.load("presentation_conf");
     d.speech().set_transcript("good morning everyone");
     d.mic().feed_signal([](double) { return 0.2f; });
@@ -56,7 +56,7 @@ TEST(SpeechKit, ASpeechInAPracticeRoomEndsWithAPlayableRecording) {
 
 TEST(SpeechKit, APracticeRoomDeletesTheStatsRoomsDownloadedRecordingAsItBegins) {
     for (const bool downloaded : {true, false}) {
-        testing::Driver d;
+        drive::Driver d;
         const auto copy = d.data_folder() / "downloaded_user_speech.wav";
         if (downloaded) std::ofstream(copy, std::ios::binary) << "RIFF";
         d.load("presentation_conf");

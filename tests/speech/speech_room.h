@@ -5,8 +5,8 @@
 
 #include "scenes/kits/camera_rig.h"
 #include "scenes/kits/speech_kit.h"
-#include "speech/microphone_widget.h"
-#include "testing/driver.h"
+#include "speech/microphone_widget/microphone_widget.h"
+#include "drive/driver.h"
 
 namespace speech_test {
 
@@ -29,7 +29,7 @@ inline constexpr int block_samples = 11025;
 
 class SpeechRoom {
 public:
-    SpeechRoom() : d(testing::DriverOptions{.registry = &speech_rooms()}) { d.load("speech_room"); }
+    SpeechRoom() : d(drive::DriverOptions{.registry = &speech_rooms()}) { d.load("speech_room"); }
 
     speech::MicrophoneWidget& mic() { return *d.get<speech::MicrophoneWidget>("MicWidget"); }
 
@@ -47,7 +47,7 @@ public:
     // What the room does once the speech is analysed.
     void show_statistics() { mic().canvas_stats_display->set_active(true); }
 
-    testing::Driver d;
+    drive::Driver d;
 };
 
 }  // namespace speech_test

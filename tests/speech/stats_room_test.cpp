@@ -11,7 +11,7 @@
 #include "platform/audio.h"
 #include "platform/sim/web_server.h"
 #include "speech/stats_room/app_data_stats.h"
-#include "testing/driver.h"
+#include "drive/driver.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ std::vector<Speech> speeches(int n) {
 }
 
 struct StatsRoom {
-    testing::Driver d;
+    drive::Driver d;
 
     explicit StatsRoom(const std::string& results = results_reply({}), bool with_email = true) {
         if (with_email) d.settings().set_string("user_email", "ana@example.org");

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "app/branding/brevant_meeting.h"
-#include "testing/driver.h"
+#include "drive/driver.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ TEST(BrevantMeeting, HidesTheSlideScreenOnceItArrivesWithinFiveSeconds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        testing::Driver d;
+        drive::Driver d;
         d.load("brevant_meeting");
         if (c.arrives_after) {
             d.run_for(*c.arrives_after);

@@ -8,7 +8,7 @@
 #include "app/branding/company_script.h"
 #include "platform/config.h"
 #include "platform/settings.h"
-#include "testing/driver.h"
+#include "drive/driver.h"
 
 namespace {
 
@@ -65,11 +65,11 @@ const Named objects[] = {
 
 // A main room's branding objects as the scene places them, with a stored identity.
 struct Room {
-    testing::Driver d;
+    drive::Driver d;
     company_script* script = nullptr;
 
     Room(const std::string& scene, const std::vector<std::string>& codes, const std::string& email)
-        : d(testing::DriverOptions{.registry = &rooms(), .config = client_config()}) {
+        : d(drive::DriverOptions{.registry = &rooms(), .config = client_config()}) {
         d.load(scene);
         auto stored = codes;
         stored.resize(7);

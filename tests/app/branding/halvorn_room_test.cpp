@@ -9,7 +9,7 @@
 #include "app/video/kept_videos.h"
 #include "platform/config.h"
 #include "platform/settings.h"
-#include "testing/driver.h"
+#include "drive/driver.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ std::vector<std::uint8_t> video_bytes(std::string_view tag) { return {tag.begin(
 
 // The Halvorn board room on a device, with the media host's two videos.
 struct BoardRoom {
-    testing::Driver d;
+    drive::Driver d;
     std::string high, low;
     fs::path kept;
 

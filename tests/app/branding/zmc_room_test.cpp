@@ -6,7 +6,7 @@
 
 #include "app/video/kept_videos.h"
 #include "platform/config.h"
-#include "testing/driver.h"
+#include "drive/driver.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ TEST(ZmcRoom, EachVideoIsFetchedKeptAndPlayed) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
-        testing::Driver d;
+        drive::Driver d;
         const std::string address = d.rt().config().media_host + "/app_media/company/zmc/" + c.file;
         d.web().on_get(address, Response::bytes({'m', 'p', '4'}).after_seconds(1));
         d.load("zmc_room");

@@ -11,7 +11,7 @@ namespace {
 using bundle_test::bundle_address;
 using bundle_test::bundle_path;
 
-std::shared_ptr<bundles::BundleRequest> load_and_wait(testing::Driver& d, const std::string& address, int version) {
+std::shared_ptr<bundles::BundleRequest> load_and_wait(drive::Driver& d, const std::string& address, int version) {
     auto req = d.bundles().load(address, version);
     EXPECT_FALSE(req->done());   // never in the frame that asks
     d.run_until([&] { return req->done(); }, 2);
@@ -19,7 +19,7 @@ std::shared_ptr<bundles::BundleRequest> load_and_wait(testing::Driver& d, const 
 }
 
 TEST(BundleCache, SameVersionIsNotTransferredAgainAnotherVersionIs) {
-    testing::Driver d;
+    drive::Driver d;
     const std::string address = bundle_address(d, "courses_pub7");
     struct Step {
         int version;
@@ -41,7 +41,7 @@ TEST(BundleCache, SameVersionIsNotTransferredAgainAnotherVersionIs) {
 }
 
 TEST(BundleCache, ClearingTheCacheTransfersEverythingAgain) {
-    testing::Driver d;
+    drive::Driver d;
     const std::string address = bundle_address(d, "courses_net7");
     load_and_wait(d, address, 5);
     EXPECT_FALSE(load_and_wait(d, address, 5)->transferred());
@@ -50,7 +50,7 @@ TEST(BundleCache, ClearingTheCacheTransfersEverythingAgain) {
 }
 
 TEST(BundleCache, ADamagedCachedCopyIsTransferredAgain) {
-    testing::Driver d;
+    drive::Driver d;
     const std::string address = bundle_address(d, "courses_min4");
     load_and_wait(d, address, 5);
     for (const auto& e : std::filesystem::directory_iterator(d.data_folder().parent_path() / "bundle_cache")) {
@@ -64,7 +64,7 @@ TEST(BundleCache, ADamagedCachedCopyIsTransferredAgain) {
 }
 
 TEST(BundleCache, ARejectedTransferIsNeitherCachedNorTaken) {
-    testing::Driver d;
+    drive::Driver d;
     bundle_test::serve(d, "courses_qnt5", R"({"format": 1, "name": "courses_qnt5", "assets": [)");
     const std::string address = bundle_address(d, "courses_qnt5");
     auto req = load_and_wait(d, address, 5);
@@ -75,7 +75,7 @@ TEST(BundleCache, ARejectedTransferIsNeitherCachedNorTaken) {
 }
 
 TEST(BundleCache, ReleasedBundlesLeaveTheirObjectsAndClipsBehind) {
-    testing::Driver d;
+    drive::Driver d;
     d.load("pub_eye_contact");
     ASSERT_TRUE(d.run_until([&] { return d.shown("pub_eye_env"); }, 5));
     d.run_frames(12);
@@ -88,7 +88,7 @@ TEST(BundleCache, ReleasedBundlesLeaveTheirObjectsAndClipsBehind) {
 }
 
 TEST(BundleCache, ACacheThatNeverBecomesReadyIsReportedAndKeepsWaiting) {
-    testing::Driver d;
+    drive::Driver d;
     std::ofstream(d.data_folder().parent_path() / "bundle_cache") << "in the way";
     d.load("pub_eye_contact");
     d.run_for(app::load_asset_bundle::cache_wait_report_seconds - 0.5f);

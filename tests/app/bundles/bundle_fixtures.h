@@ -6,7 +6,7 @@
 
 #include "app/bundles/placement.h"
 #include "platform/asset_bundles.h"
-#include "testing/driver.h"
+#include "drive/driver.h"
 
 namespace bundle_test {
 
@@ -18,20 +18,20 @@ inline std::string manifest(std::string_view name, std::string_view assets, std:
 // The path the media host serves a bundle at, with the default (empty) bundle extension.
 inline std::string bundle_path(std::string_view bundle) { return std::string(bundles::host_folder) + std::string(bundle); }
 
-inline std::string bundle_address(testing::Driver& d, std::string_view bundle) {
+inline std::string bundle_address(drive::Driver& d, std::string_view bundle) {
     return d.rt().config().media_host + bundle_path(bundle);
 }
 
-inline void serve(testing::Driver& d, std::string_view bundle, web::sim::Response reply) {
+inline void serve(drive::Driver& d, std::string_view bundle, web::sim::Response reply) {
     d.web().on_get(bundle_path(bundle), std::move(reply));
 }
 
-inline void serve(testing::Driver& d, std::string_view bundle, const std::string& manifest_text) {
+inline void serve(drive::Driver& d, std::string_view bundle, const std::string& manifest_text) {
     serve(d, bundle, web::sim::Response::text(manifest_text));
 }
 
 // Live objects of that name, shown or not.
-inline int count_named(testing::Driver& d, std::string_view name) {
+inline int count_named(drive::Driver& d, std::string_view name) {
     int n = 0;
     std::function<void(const engine::Object&)> walk = [&](const engine::Object& o) {
         if (o.name() == name) ++n;

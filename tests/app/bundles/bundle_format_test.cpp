@@ -94,7 +94,7 @@ TEST(BundleFormat, ExpandsRangesInBundleOrderAndNamesAssetsByStem) {
 }
 
 TEST(BundleFormat, CreatedObjectsKeepPoseNamesAndPartsAndOutliveTheBundle) {
-    testing::Driver d;
+    drive::Driver d;
     auto b = std::make_shared<bundles::Bundle>(bundles::parse_manifest(manifest("b", object_asset)).manifest);
     engine::Object* room = b->create(d.rt(), "room");
     ASSERT_NE(room, nullptr);
@@ -119,7 +119,7 @@ TEST(BundleFormat, CreatedObjectsKeepPoseNamesAndPartsAndOutliveTheBundle) {
 }
 
 TEST(BundleFormat, AddsAWholeSceneWithoutChangingTheActiveScene) {
-    testing::Driver d;
+    drive::Driver d;
     d.load("main_room_1");
     const auto r = bundles::parse_manifest(manifest("s", "", R"([{"path": "scenes/hall.scene", "roots": [{"name": "hall", "children": [{"name": "podium"}]}, {"name": "lights"}]}])"));
     ASSERT_NE(r.manifest, nullptr) << r.error;

@@ -27,7 +27,7 @@ struct Watch {
     bool course_menu_reset = false;   // the open course canvas went back to the main canvas
 };
 
-Watch watch_downloads(testing::Driver& d, float seconds) {
+Watch watch_downloads(drive::Driver& d, float seconds) {
     Watch w;
     auto* loader = d.get<app::load_asset_bundle>("bundle_loader");
     const double end = d.rt().time().exact_time + seconds;
@@ -41,7 +41,7 @@ Watch watch_downloads(testing::Driver& d, float seconds) {
 }
 
 TEST(MainRoomDownloads, SecondToFourthRequestWaitForTheFirstFinishedDownload) {
-    testing::Driver d;
+    drive::Driver d;
     d.load("main_room_1");
     d.run_for(1);
     std::map<std::string, std::uint64_t> sent_at;
@@ -59,7 +59,7 @@ TEST(MainRoomDownloads, SecondToFourthRequestWaitForTheFirstFinishedDownload) {
 }
 
 TEST(MainRoomDownloads, RequestsThreeAndFourWaitWhileNothingHasFinished) {
-    testing::Driver d;
+    drive::Driver d;
     for (const app::CourseBundle& row : app::course_bundles)
         serve(d, row.bundle, Response::text(file_text(std::string(row.bundle))).after_seconds(0.5f));
     d.load("main_room_1");
@@ -84,7 +84,7 @@ TEST(MainRoomDownloads, ProgressTicksByTransferLength) {
         {"two ticks: panel and course menu reset", 0.4f, true, true, true},
     };
     for (const Case& c : cases) {
-        testing::Driver d;
+        drive::Driver d;
         // Every transfer takes as long, so that no other download ends in a tick's frame.
         for (const app::CourseBundle& row : app::course_bundles)
             serve(d, row.bundle, Response::text(file_text(std::string(row.bundle))).after_seconds(c.latency).with_progress());
@@ -111,7 +111,7 @@ TEST(MainRoomDownloads, ProgressTextIsAWholePercentRoundedHalfToEven) {
     };
     const Case cases[] = {{0.109375f / 0.37f, "37%"}, {0.875f, "12%"}, {0.109375f / 0.625f, "62%"}};
     for (const Case& c : cases) {
-        testing::Driver d;
+        drive::Driver d;
         serve(d, "courses_pub7", Response::text(file_text("courses_pub7")).after_seconds(c.latency).with_progress());
         d.load("main_room_1");
         d.run_frames(8);
@@ -121,7 +121,7 @@ TEST(MainRoomDownloads, ProgressTextIsAWholePercentRoundedHalfToEven) {
 }
 
 TEST(MainRoomDownloads, AFailedCourseBundleCountsAsFinished) {
-    testing::Driver d;
+    drive::Driver d;
     serve(d, "courses_pub7", Response::status(500).after_seconds(0.3f));
     d.load("main_room_1");
     d.run_for(1);
@@ -131,7 +131,7 @@ TEST(MainRoomDownloads, AFailedCourseBundleCountsAsFinished) {
 }
 
 TEST(MainRoomDownloads, TheTriggerRestartsTheDownloadsWhenItIsHiddenAgain) {
-    testing::Driver d;
+    drive::Driver d;
     d.load("main_room_1");
     d.run_for(1);
     const std::size_t first_round = d.log().count(bundle_test::bundle_address(d, "courses_pub7"));
@@ -153,7 +153,7 @@ struct CountedEdition : branding::company_script {
 };
 
 TEST(MainRoomDownloads, TheJoxAndQuinteraRowsApplyTheClientEditionAgain) {
-    testing::Driver d;
+    drive::Driver d;
     d.load("main_room_1");
     // In place of the room's own edition, one that counts how often it is applied.
     d.rt().find("EventHub")->set_active(false);
@@ -179,7 +179,7 @@ TEST(MainRoomDownloads, HighlightDecision) {
     for (const Case& c : cases) {
         auto config = std::make_shared<engine::Config>();
         config->client_domains["halvorn"] = {"halvorn.example"};
-        testing::Driver d({.config = config});
+        drive::Driver d({.config = config});
         if (*c.email) d.settings().set_string("user_email", c.email);
         if (*c.first_code) d.settings().set_string_array("business_code_string", {c.first_code});
         d.load("main_room_1");
@@ -196,7 +196,7 @@ TEST(MainRoomDownloads, HighlightDecision) {
 }
 
 TEST(MainRoomDownloads, TheHighlightRunsItsFlashesAndGivesTheMenuBack) {
-    testing::Driver d;
+    drive::Driver d;
     d.settings().set_string("user_email", "ab@cd.org");
     d.load("main_room_1");
     auto* loader = d.get<app::load_asset_bundle>("bundle_loader");

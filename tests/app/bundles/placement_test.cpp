@@ -18,9 +18,9 @@ using bundle_test::serve;
 std::string name_of(const app::Clip& c) { return c ? c->name() : ""; }
 std::string name_of(const app::Slide& s) { return s ? s->name : ""; }
 
-shared_arrays& arrays(testing::Driver& d) { return app::load_asset_bundle::arrays(d.rt()); }
+shared_arrays& arrays(drive::Driver& d) { return app::load_asset_bundle::arrays(d.rt()); }
 
-void open(testing::Driver& d, const std::string& scene) {
+void open(drive::Driver& d, const std::string& scene) {
     d.load(scene);
     d.run_for(1);
 }
@@ -56,7 +56,7 @@ TEST(Placement, CreatesTheEnvironmentAndFillsTheArraysOfTheActiveScene) {
         {"voip_room4", "lecture_hall_edit", "H_DDS_MidRes7", [](shared_arrays&) { return std::string(); }, ""},
     };
     for (const Case& c : cases) {
-        testing::Driver d;
+        drive::Driver d;
         open(d, c.scene);
         if (c.environment) {
             engine::Object* env = d.rt().find(c.environment);
@@ -79,7 +79,7 @@ TEST(Placement, EnvironmentSourcesCarryTheirRecordings) {
     const Case cases[] = {{"lea_listening1", "audio_source", 10}, {"net_listening2", "audio_source", 10},
                           {"sales_pitch_branch", "dial_in_sound", 2}, {"sales_elevator_pitch2", "Elevators_Ding_sound", 2}};
     for (const Case& c : cases) {
-        testing::Driver d;
+        drive::Driver d;
         open(d, c.scene);
         auto* source = d.get<engine::AudioSource>(c.source);
         ASSERT_NE(source, nullptr) << c.scene;
@@ -90,7 +90,7 @@ TEST(Placement, EnvironmentSourcesCarryTheirRecordings) {
 
 TEST(Placement, TheMainRoomAndAVariantWithoutARowPlaceNothing) {
     for (const char* scene : {"main_room_1", "english_presentation"}) {
-        testing::Driver d;
+        drive::Driver d;
         open(d, scene);
         EXPECT_EQ(d.rt().count_components<app::load_asset_bundle>(), 1) << scene;
         const shared_arrays& a = arrays(d);
@@ -101,7 +101,7 @@ TEST(Placement, TheMainRoomAndAVariantWithoutARowPlaceNothing) {
 }
 
 TEST(Placement, SlotsKeepTheirClipsAcrossScenesUntilOverwritten) {
-    testing::Driver d;
+    drive::Driver d;
     open(d, "pub_distractions");
     EXPECT_EQ(name_of(arrays(d).voice_over[3]), "Distractions4");
     open(d, "lea_eye_contact");
@@ -119,7 +119,7 @@ TEST(Placement, SlotsKeepTheirClipsAcrossScenesUntilOverwritten) {
 }
 
 TEST(Placement, AMissingAssetLeavesItsSlotAsItWas) {
-    testing::Driver d;
+    drive::Driver d;
     auto earlier = engine::AudioClip::create("earlier", 10, 1, 8000);
     arrays(d).voice_over[4] = earlier;
     arrays(d).voice_over[10] = earlier;
@@ -150,7 +150,7 @@ TEST(Placement, AFailedOrMalformedCourseBundlePlacesNothingAndIsLogged) {
          "was rejected: the manifest is not valid JSON"},
     };
     for (Case& c : cases) {
-        testing::Driver d;
+        drive::Driver d;
         serve(d, "courses_pub7", std::move(c.reply));
         open(d, "pub_eye_contact");
         EXPECT_FALSE(d.shown("pub_eye_env")) << c.what;
@@ -161,7 +161,7 @@ TEST(Placement, AFailedOrMalformedCourseBundlePlacesNothingAndIsLogged) {
 }
 
 TEST(Placement, AFailedSceneBundleLogsTheErrorAndAddsNothing) {
-    testing::Driver d;
+    drive::Driver d;
     serve(d, "voip_scenes2", web::sim::Response::status(503));
     d.load("crisis_press");
     engine::Object* intro = &d.rt().create("Canvas_scene_intro");
@@ -173,7 +173,7 @@ TEST(Placement, AFailedSceneBundleLogsTheErrorAndAddsNothing) {
 }
 
 TEST(Placement, ThePressRoomHidesItsIntroCanvasWhileItLoads) {
-    testing::Driver d;
+    drive::Driver d;
     d.load("crisis_press");
     engine::Object* intro = &d.rt().create("Canvas_scene_intro");
     engine::Object* message = &d.rt().create("download_message_lecture");
@@ -187,7 +187,7 @@ TEST(Placement, ThePressRoomHidesItsIntroCanvasWhileItLoads) {
 
 TEST(Placement, TheIntroductionGetsItsEnvironmentOnceFromTheFirstBundle) {
     for (bool cached : {false, true}) {
-        testing::Driver d;
+        drive::Driver d;
         if (cached) open(d, "main_room_1");
         open(d, "introduction");
         d.run_for(3);
@@ -214,7 +214,7 @@ TEST(Placement, BranchQuestionNamesMatchByTheirTail) {
 }
 
 TEST(Placement, TheBranchingCallTakesItsIntrosAndAtMost36Questions) {
-    testing::Driver d;
+    drive::Driver d;
     serve(d, "courses_sal11",
           manifest("courses_sal11", R"({"path": "assets/sal/sal_intro{0..2}.mp3", "type": "audio_clip", "length": 1},
                                        {"path": "assets/sal/other.mp3", "type": "audio_clip", "length": 1},
@@ -228,7 +228,7 @@ TEST(Placement, TheBranchingCallTakesItsIntrosAndAtMost36Questions) {
 }
 
 TEST(Placement, TheBundledBranchingCallHasEveryPathClip) {
-    testing::Driver d;
+    drive::Driver d;
     open(d, "sales_pitch_branch");
     EXPECT_TRUE(d.shown("polycom_conf_phone"));
     const auto& slots = arrays(d).sal_branch_avatar_questions;
@@ -242,7 +242,7 @@ TEST(Placement, TheBundledBranchingCallHasEveryPathClip) {
 
 // What a row names that the scene does not have yet: an object it creates or its scene bundle
 // adds, or an empty slot of an array it fills; empty once everything is there.
-std::string first_missing(testing::Driver& d, const app::PlacementRow& row) {
+std::string first_missing(drive::Driver& d, const app::PlacementRow& row) {
     shared_arrays& a = arrays(d);
     for (const app::Action& act : row.actions) {
         switch (act.act) {
@@ -272,7 +272,7 @@ std::string first_missing(testing::Driver& d, const app::PlacementRow& row) {
 // bundled content, well within the lessons' 5 s wait, with an empty cache.
 TEST(Placement, EveryPlacedSceneGetsAllItsRowNamesWithinFiveSeconds) {
     for (const app::PlacementRow& row : app::placement_rows()) {
-        testing::Driver d;
+        drive::Driver d;
         d.load(std::string(row.scene));
         EXPECT_TRUE(d.run_until([&] { return first_missing(d, row).empty(); }, 5)) << row.scene << ": " << first_missing(d, row);
         EXPECT_TRUE(d.errors().empty()) << row.scene << ": " << d.errors().front();
@@ -283,7 +283,7 @@ TEST(Placement, EveryPlacedSceneGetsAllItsRowNamesWithinFiveSeconds) {
 // environment.
 TEST(Placement, EveryCourseBundleHoldsTheIntroductionEnvironment) {
     for (const app::CourseBundle& row : app::course_bundles) {
-        testing::Driver d;
+        drive::Driver d;
         for (const app::CourseBundle& other : app::course_bundles)
             if (other.bundle != row.bundle) serve(d, other.bundle, web::sim::Response::status(404).after_seconds(1));
         open(d, "introduction");

@@ -11,7 +11,7 @@ namespace {
 // Frames from the frame whose end loads the scene to the first frame that ends with the
 // environment shown, once the main room has filled the cache.
 int frames_to_environment(const std::string& scene, const std::string& anchor) {
-    testing::Driver d;
+    drive::Driver d;
     d.load("main_room_1");
     d.run_for(2);
     d.load(scene);
@@ -55,7 +55,7 @@ TEST(PlacementTiming, ACachedEnvironmentIsThereWithinFiveFramesOfTheSceneLoad) {
 // The introduction room takes all 16 bundles one at a time, each held ten frames: the whole
 // round, cached, takes this long.
 TEST(PlacementTiming, TakingAllSixteenCachedBundlesInTurnStaysWithinTheWait) {
-    testing::Driver d;
+    drive::Driver d;
     d.load("main_room_1");
     d.run_for(2);
     d.load("introduction");

@@ -6,31 +6,31 @@
 #include "app/guide/app_guide_room.h"
 #include "app/guide/feature_pages.h"
 #include "platform/config.h"
-#include "testing/driver.h"
+#include "drive/driver.h"
 
 namespace {
 
 using web::sim::Response;
 
-std::string text_address(testing::Driver& d, int n) {
+std::string text_address(drive::Driver& d, int n) {
     return d.rt().config().media_host + "/app_media/app_guide/guide_text" + std::to_string(n) + ".txt";
 }
 
 std::string downloaded(int n) { return "Current text of page " + std::to_string(n); }
 
 // The feature guide opened once its nine texts have been asked for.
-void open_feature_guide(testing::Driver& d) {
+void open_feature_guide(drive::Driver& d) {
     d.load("app_features_guide");
     d.run_for(1);
 }
 
-std::string page_text(testing::Driver& d, int n) {
+std::string page_text(drive::Driver& d, int n) {
     d.press("feature_button" + std::to_string(n));
     return d.text("feature_text_holder").value_or("<none>");
 }
 
 TEST(FeatureGuide, PagesShowTheMediaHostTextsAndTheBuiltInOneWhereADownloadFails) {
-    testing::Driver d;
+    drive::Driver d;
     for (int n = 0; n < guide::feature_count; ++n) d.web().on_get(text_address(d, n), Response::text(downloaded(n)));
     d.web().on_get(text_address(d, 4), Response::status(404));
     open_feature_guide(d);
@@ -47,7 +47,7 @@ TEST(FeatureGuide, PagesShowTheMediaHostTextsAndTheBuiltInOneWhereADownloadFails
 }
 
 TEST(FeatureGuide, TextsDownloadedEarlierInTheRunOutliveALaterFailedDownload) {
-    testing::Driver d;
+    drive::Driver d;
     for (int n = 0; n < guide::feature_count; ++n) d.web().on_get(text_address(d, n), Response::text(downloaded(n)));
     open_feature_guide(d);
     for (int n = 0; n < guide::feature_count; ++n) d.web().on_get(text_address(d, n), Response::network_failure());
@@ -65,7 +65,7 @@ TEST(FeatureGuide, EveryBuiltInTextOpensWithItsBoldSummary) {
 }
 
 TEST(FeatureGuide, ChoosingAPageSetsItsPicturesAndMarksItsButton) {
-    testing::Driver d;
+    drive::Driver d;
     open_feature_guide(d);
     auto& room = *d.get<guide::app_guide_room>("app_guide_room");
     auto* img1 = d.get<engine::Image>("feature_img1");

@@ -5,7 +5,7 @@
 #include "app/guide/app_guide.h"
 #include "platform/config.h"
 #include "scenes/kits/guides.h"
-#include "testing/driver.h"
+#include "drive/driver.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ using web::sim::Response;
 
 // The video guide with its video on the media host and the introduction pages passed.
 struct VideoGuide {
-    testing::Driver d;
+    drive::Driver d;
     explicit VideoGuide(Response connection_answer = Response::text("ok")) {
         const auto& config = d.rt().config();
         d.web().on_get(config.connectivity_test_url, std::move(connection_answer));

@@ -9,7 +9,7 @@
 #include "platform/asset_bundles.h"
 #include "platform/config.h"
 #include "platform/settings.h"
-#include "testing/driver.h"
+#include "drive/driver.h"
 
 namespace {
 
@@ -23,9 +23,9 @@ std::shared_ptr<const engine::Config> client_config() {
 
 // The main room on a standalone headset (the controller headset "daydream").
 struct Headset {
-    testing::Driver d;
+    drive::Driver d;
     explicit Headset(const std::string& device = "daydream")
-        : d(testing::DriverOptions{.vr_device = device, .config = client_config()}) {
+        : d(drive::DriverOptions{.vr_device = device, .config = client_config()}) {
         d.web().on_post("/resources/get_user_info/2", Response::text(R"({"total_app_sessions":1})"));
     }
     void start() {

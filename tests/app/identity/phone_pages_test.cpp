@@ -5,7 +5,7 @@
 
 #include "app/identity/identity_page.h"
 #include "platform/settings.h"
-#include "testing/driver.h"
+#include "drive/driver.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ Codes codes(std::initializer_list<std::string> held) {
 
 // The phone build's start-up scene, with what the device stored before launch.
 struct StartUp {
-    testing::Driver d;
+    drive::Driver d;
     explicit StartUp(const std::string& email = "", const Codes& stored = {}) {
         d.web().on_post("/resources/get_user_info/2", Response::text("{}"));
         if (!email.empty()) d.settings().set_string("user_email", email);

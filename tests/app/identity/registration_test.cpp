@@ -5,7 +5,7 @@
 
 #include "app/identity/input_email.h"
 #include "platform/settings.h"
-#include "testing/driver.h"
+#include "drive/driver.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ using web::sim::Response;
 
 // The registration page: its e-mail field and the `input_email` of the page.
 struct RegistrationPage {
-    testing::Driver d;
+    drive::Driver d;
     identity::input_email* page = nullptr;
 
     explicit RegistrationPage(std::optional<int> email_submitted = std::nullopt) {

@@ -10,7 +10,7 @@
 #include "scenes/kits/camera_rig.h"
 #include "scenes/kits/identity_panel.h"
 #include "scenes/kits/usage_tracker.h"
-#include "testing/driver.h"
+#include "drive/driver.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ const engine::SceneRegistry& fixture_rooms() {
 }
 
 struct MainRoom {
-    testing::Driver d{testing::DriverOptions{.registry = &fixture_rooms()}};
+    drive::Driver d{drive::DriverOptions{.registry = &fixture_rooms()}};
 
     explicit MainRoom(const Codes& stored = {}, const std::string& email = "") {
         d.web().on_post("/resources/get_user_info/2", Response::text(R"({"total_app_sessions":3,"total_app_time":60})"));

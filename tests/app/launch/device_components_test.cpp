@@ -99,7 +99,7 @@ TEST(DeviceSetup, EyeResolutionAndPointerFollowTheHeadset) {
 }
 
 // The shown objects named `name` among the roots.
-int shown_roots_named(testing::Driver& d, const std::string& name) {
+int shown_roots_named(drive::Driver& d, const std::string& name) {
     int n = 0;
     for (const engine::Object* o : d.rt().roots())
         if (o->name() == name && o->shown()) ++n;

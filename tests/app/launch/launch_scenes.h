@@ -8,7 +8,7 @@
 #include "scenes/families.h"
 #include "scenes/kits/camera_rig.h"
 #include "scenes/kits/device_setup.h"
-#include "testing/driver.h"
+#include "drive/driver.h"
 
 namespace launch_test {
 
@@ -34,9 +34,9 @@ struct LaunchScenes {
 // A device running the start-up scene's registry; `stored` runs on its settings before launch.
 struct Launch {
     LaunchScenes scenes;
-    testing::Driver d;
+    drive::Driver d;
 
-    explicit Launch(testing::DriverOptions options = {}) : d(with_registry(options, scenes)) {}
+    explicit Launch(drive::DriverOptions options = {}) : d(with_registry(options, scenes)) {}
 
     // Loads a scene and runs the frame in which it begins.
     void begin(std::string_view scene = "intro_scene") {
@@ -53,14 +53,14 @@ struct Launch {
     }
 
 private:
-    static testing::DriverOptions with_registry(testing::DriverOptions o, const LaunchScenes& s) {
+    static drive::DriverOptions with_registry(drive::DriverOptions o, const LaunchScenes& s) {
         o.registry = &s.registry;
         return o;
     }
 };
 
 // The shown pages among the six, in their order.
-inline std::string shown_pages(const testing::Driver& d) {
+inline std::string shown_pages(const drive::Driver& d) {
     std::string out;
     for (const char* p : pages)
         if (d.shown(p)) out += (out.empty() ? "" : " ") + std::string(p);

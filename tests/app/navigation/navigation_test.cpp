@@ -8,7 +8,7 @@
 #include "app/navigation/load_rooms.h"
 #include "app/navigation/scene_tables.h"
 #include "platform/ui.h"
-#include "testing/driver.h"
+#include "drive/driver.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ struct LoadJournal : engine::Component {
 };
 
 // The intro panels shown in the running scenes, as their numbers.
-std::vector<int> shown_intro_panels(const testing::Driver& d) {
+std::vector<int> shown_intro_panels(const drive::Driver& d) {
     std::vector<int> shown;
     for (int n = 1; n <= 5; ++n)
         if (d.shown("scene_intro" + std::to_string(n))) shown.push_back(n);
@@ -33,7 +33,7 @@ std::vector<int> shown_intro_panels(const testing::Driver& d) {
 
 // The main room, running, with a journal that starts after it loaded.
 struct MainRoom {
-    testing::Driver d;
+    drive::Driver d;
     LoadJournal* journal = nullptr;
     MainRoom() {
         d.load("main_room_1");
@@ -111,7 +111,7 @@ TEST(SceneOpeners, BaseRoomsAndTheirIntroPanels) {
 TEST(SceneOpeners, TheSpeakingAnxietyRoomsShowTheirOwnIntroPanels) {
     const std::pair<const char*, std::vector<int>> cases[] = {{"anx_impromptu", {5}}, {"anx_speech_test", {1}}};
     for (const auto& [scene, panels] : cases) {
-        testing::Driver d;
+        drive::Driver d;
         d.load(scene);
         d.run_frames(2);
         EXPECT_EQ(shown_intro_panels(d), panels) << scene;
@@ -139,7 +139,7 @@ TEST(SceneOpeners, AnOpenerCalledByNameLoadsItsSceneAtTheEndOfTheFrame) {
 }
 
 TEST(SceneOpeners, AnUnknownOperationNameIsAnError) {
-    testing::Driver d;
+    drive::Driver d;
     auto& rooms = d.load_fixture<navigation::load_rooms>("openers");
     auto& button = d.rt().create("button").add<engine::Button>();
     EXPECT_THROW(rooms.call("open_nowhere"), std::invalid_argument);
@@ -158,7 +158,7 @@ TEST(SceneOpeners, AMistypedBindingIsLoggedWhenTheSceneIsBuilt) {
         auto& rooms = s.object("openers").add<navigation::load_rooms>();
         navigation::bind_opener(s.object("open_nowhere").add<engine::Button>(), rooms, "open_nowhere");
     });
-    testing::Driver d({.registry = &reg});
+    drive::Driver d({.registry = &reg});
     d.load("room");
     ASSERT_EQ(d.errors().size(), 1u);
     EXPECT_NE(d.errors().front().find("open_nowhere"), std::string::npos) << d.errors().front();

@@ -23,7 +23,7 @@ web::sim::Handler question_server(std::vector<std::string> files, int& served) {
 }
 
 struct Downloads : ::testing::Test {
-    testing::Driver d;
+    drive::Driver d;
     std::filesystem::path questions() { return d.data_folder() / "questions"; }
     void SetUp() override { store_identity(d); }
 };
@@ -104,7 +104,7 @@ TEST_F(Downloads, NotesReplaceTheEarlierFileOnlyWhenTheyArrive) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        testing::Driver d;
+        drive::Driver d;
         store_identity(d);
         write(d.data_folder() / "downloaded_notes.txt", "earlier notes");
         d.web().on_post("/resources/notes", [&c](const Received& r) { return confirms(r) ? Response::text("ok") : c.reply; });
@@ -120,7 +120,7 @@ TEST_F(Downloads, NotesReplaceTheEarlierFileOnlyWhenTheyArrive) {
 }
 
 TEST(Downloads_, NothingIsAskedForWithoutAnIdentity) {
-    testing::Driver d;
+    drive::Driver d;
     d.load("main_room_1");
     d.run_for(2);
     for (const char* path : {"/resources/notes", "/resources/questions", "/resources/slides"})
@@ -150,7 +150,7 @@ TEST(SlideDecks, RenumberingLosesAndOverwritesNoDeckAndTheNewDeckComesLast) {
     };
     for (const RenumberCase& c : cases) {
         SCOPED_TRACE(c.name);
-        testing::Driver d;
+        drive::Driver d;
         store_identity(d);
         for (const auto& name : c.before) write(d.data_folder() / name, name);
         write(d.data_folder() / "downloaded_notes.txt", "notes");
@@ -178,7 +178,7 @@ TEST(SlideDecks, RenumberingLosesAndOverwritesNoDeckAndTheNewDeckComesLast) {
 }
 
 TEST(SlideDecks, AFailedDownloadChangesNothingStored) {
-    testing::Driver d;
+    drive::Driver d;
     store_identity(d);
     d.settings().set_int("presentation_num", 0);
     write(d.data_folder() / "downloaded_slides1.pdf", "deck");

@@ -13,14 +13,14 @@ std::string pdf_of_size(std::size_t n) {
     return s;
 }
 
-std::vector<std::string> pdfs_and_leftovers(testing::Driver& d) {
+std::vector<std::string> pdfs_and_leftovers(drive::Driver& d) {
     auto names = names_in(d.data_folder());
     std::erase(names, "settings.json");
     return names;
 }
 
 TEST(DocumentImport, CopiesAPdfOpenedWithTheApplicationAsTheNextDeck) {
-    testing::Driver d;
+    drive::Driver d;
     write(d.data_folder() / "downloaded_slides1.pdf", "%PDF- deck one");
     const std::string document = pdf_of_size(200 * 1024 + 7);   // more than one transfer
     write(d.working_directory() / "Minutes.pdf", document);
@@ -50,7 +50,7 @@ TEST(DocumentImport, RefusesWhatIsNoWholePdfAndLeavesNothingBehind) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        testing::Driver d;
+        drive::Driver d;
         d.settings().set_int("email_attachment_num", 4);
         d.settings().set_int("presentation_num", 0);
         write(d.data_folder() / "downloaded_slides1.pdf", "%PDF- deck one");
@@ -68,7 +68,7 @@ TEST(DocumentImport, RefusesWhatIsNoWholePdfAndLeavesNothingBehind) {
 }
 
 TEST(DocumentImport, ImportsTheLaunchDocumentOncePerRun) {
-    testing::Driver d;
+    drive::Driver d;
     write(d.working_directory() / "doc.pdf", pdf_of_size(500));
     d.android().launch_with_document(d.working_directory() / "doc.pdf");
     d.load("main_room_1");
@@ -83,7 +83,7 @@ TEST(DocumentImport, ImportsTheLaunchDocumentOncePerRun) {
 }
 
 TEST(DocumentImport, NeverReplacesADeckWhoseNumberWasFreedByAReset) {
-    testing::Driver d;
+    drive::Driver d;
     write(d.data_folder() / "email-attachment1.pdf", "%PDF- kept");
     write(d.working_directory() / "doc.pdf", pdf_of_size(50));
     d.android().launch_with_document(d.working_directory() / "doc.pdf");
@@ -95,7 +95,7 @@ TEST(DocumentImport, NeverReplacesADeckWhoseNumberWasFreedByAReset) {
 }
 
 TEST(DocumentImport, ALaunchWithoutADocumentChangesNothing) {
-    testing::Driver d;
+    drive::Driver d;
     d.load("main_room_1");
     d.run_frames(2);
     EXPECT_FALSE(d.settings().has("email_attachment_num"));

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "testing/driver.h"
+#include "drive/driver.h"
 
 namespace resources_test {
 
@@ -34,7 +34,7 @@ inline std::vector<std::string> names_in(const std::filesystem::path& folder) {
     return out;
 }
 
-inline void store_identity(testing::Driver& d) {
+inline void store_identity(drive::Driver& d) {
     d.settings().set_string("user_email", "ana@example.org");
     d.settings().set_string_array("business_code_string", {"RVpub2024", "", "", "", "", "", ""});
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/survey/feedback_form.h"
-#include "testing/driver.h"
+#include "drive/driver.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ TEST(Survey, InvitesOnlyUsersWhoHaveNotAnsweredAndSpentOver1500Seconds) {
     };
     for (const Invitation& c : cases) {
         SCOPED_TRACE(c.name);
-        testing::Driver d;
+        drive::Driver d;
         d.settings().set_string("user_email", "ana@example.org");
         d.web().on_post(status_url, c.status);
         d.web().on_post(usage_path, Response::text(c.usage));
@@ -52,7 +52,7 @@ TEST(Survey, InvitesOnlyUsersWhoHaveNotAnsweredAndSpentOver1500Seconds) {
 }
 
 TEST(Survey, WithoutAnIdentityNothingIsAsked) {
-    testing::Driver d;
+    drive::Driver d;
     d.load("main_room_1");
     d.run_for(1);
     EXPECT_EQ(d.web().count(status_url), 0u);
@@ -60,7 +60,7 @@ TEST(Survey, WithoutAnIdentityNothingIsAsked) {
 }
 
 struct Invited : ::testing::Test {
-    testing::Driver d;
+    drive::Driver d;
     void SetUp() override {
         d.settings().set_string("user_email", "ana@example.org");
         d.web().on_post(status_url, Response::text("Not done"));

@@ -3,7 +3,7 @@
 #include "app/ui/add_flare_layer.h"
 #include "platform/ui.h"
 #include "platform/vr_input.h"
-#include "testing/driver.h"
+#include "drive/driver.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ TEST(AddFlareLayer, GoesOnTheRigCameraOrElseTheMainCameraAfterOneSecond) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        testing::Driver d;
+        drive::Driver d;
         auto& rt = d.rt();
         std::vector<engine::Object*> cameras;
         if (c.rig) {

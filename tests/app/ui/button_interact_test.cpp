@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "app/ui/button_interact.h"
-#include "testing/driver.h"
+#include "drive/driver.h"
 
 namespace {
 
 TEST(ButtonInteract, HidesItsPointerSignWhenItBegins) {
-    testing::Driver d;
+    drive::Driver d;
     engine::Object& sign = d.rt().create("pointer_rotate");
     d.load_fixture<app::ButtonInteract>("record_row", [&](app::ButtonInteract& b) { b.pointer_rotate = sign; });
     EXPECT_TRUE(d.shown("pointer_rotate"));
@@ -15,7 +15,7 @@ TEST(ButtonInteract, HidesItsPointerSignWhenItBegins) {
 }
 
 TEST(ButtonInteract, WithoutAPointerSignNothingHappens) {
-    testing::Driver d;
+    drive::Driver d;
     d.load_fixture<app::ButtonInteract>("record_row");
     d.run_frames(1);
     EXPECT_TRUE(d.shown("record_row"));

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ui/change_text_properties.h"
-#include "testing/driver.h"
+#include "drive/driver.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ engine::SceneRegistry rooms() {
 
 TEST(ChangeTextProperties, OneLoggerSurvivesAndLogsEverySceneLoadOnce) {
     const auto reg = rooms();
-    testing::Driver d({.registry = &reg});
+    drive::Driver d({.registry = &reg});
     d.load("start");
     d.load("room");
     d.load("start");   // places a second logger, which removes itself

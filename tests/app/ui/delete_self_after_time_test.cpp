@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "app/ui/delete_self_after_time.h"
-#include "testing/driver.h"
+#include "drive/driver.h"
 
 namespace {
 
 TEST(DeleteSelfAfterTime, HidesFourSecondsAfterEachActivation) {
-    testing::Driver d;
+    drive::Driver d;
     d.load_fixture<app::delete_self_after_time>("intro_panel");
     d.run_for(3.9f);
     EXPECT_TRUE(d.shown("intro_panel"));
@@ -27,7 +27,7 @@ TEST(DeleteSelfAfterTime, HidesFourSecondsAfterEachActivation) {
 }
 
 TEST(DeleteSelfAfterTime, UsesTheSceneTime) {
-    testing::Driver d;
+    drive::Driver d;
     d.load_fixture<app::delete_self_after_time>("intro_panel", [](auto& c) { c.time_to_delete = 1; });
     d.run_for(0.9f);
     EXPECT_TRUE(d.shown("intro_panel"));

@@ -2,12 +2,12 @@
 
 #include "app/ui/fade_object.h"
 #include "platform/ui.h"
-#include "testing/driver.h"
+#include "drive/driver.h"
 
 namespace {
 
 struct FadeScene {
-    testing::Driver d;
+    drive::Driver d;
     engine::Renderer* sphere = nullptr;
     app::fade_object* fade = nullptr;
 

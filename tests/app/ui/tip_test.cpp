@@ -2,7 +2,7 @@
 
 #include "app/ui/tip.h"
 #include "platform/ui.h"
-#include "testing/driver.h"
+#include "drive/driver.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ TEST(Tip, FacesAlongTheLineOfSightCorrectedByCorr) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        testing::Driver d;
+        drive::Driver d;
         engine::Object& cam = d.rt().create(engine::rig_names::main_camera);
         cam.add<engine::Camera>();
         cam.transform().set_position(c.camera);
@@ -35,7 +35,7 @@ TEST(Tip, FacesAlongTheLineOfSightCorrectedByCorr) {
 }
 
 TEST(Tip, ZeroDirectionKeepsItsOrientation) {
-    testing::Driver d;
+    drive::Driver d;
     engine::Object& cam = d.rt().create(engine::rig_names::main_camera);
     cam.add<engine::Camera>();
     cam.transform().set_position({1, 2, 3});
@@ -49,7 +49,7 @@ TEST(Tip, ZeroDirectionKeepsItsOrientation) {
 }
 
 TEST(Tip, WithoutACameraNothingMoves) {
-    testing::Driver d;
+    drive::Driver d;
     auto& tip = d.load_fixture<app::Tip>("tip");
     tip.object().transform().set_position({0, 0, 5});
     d.run_frames(2);

@@ -5,7 +5,7 @@
 
 #include "app/usage/app_analysis.h"
 #include "app/usage/room_table.h"
-#include "testing/driver.h"
+#include "drive/driver.h"
 
 namespace {
 
@@ -27,9 +27,9 @@ std::string totals_reply(int sessions, const char* seconds, std::vector<std::pai
 }
 
 // On a controller headset the main room starts its own tracker when none runs yet.
-testing::DriverOptions standalone_headset() { return {.vr_device = "daydream"}; }
+drive::DriverOptions standalone_headset() { return {.vr_device = "daydream"}; }
 
-int running_trackers(testing::Driver& d) {
+int running_trackers(drive::Driver& d) {
     int n = 0;
     for (const engine::Object* o : d.rt().roots())
         if (o->name() == "app_analysis" && o->shown() && o->get<usage::app_analysis>()) ++n;
@@ -37,7 +37,7 @@ int running_trackers(testing::Driver& d) {
 }
 
 struct Tracked : ::testing::Test {
-    testing::Driver d{standalone_headset()};
+    drive::Driver d{standalone_headset()};
     void SetUp() override { d.settings().set_string("user_email", "ana@example.org"); }
     std::vector<Received> uploads() { return d.web().requests_to(usage_path); }
     usage::app_analysis& tracker() { return *d.get<usage::app_analysis>("app_analysis"); }
@@ -135,7 +135,7 @@ TEST_F(Tracked, ARoomWithItsOwnTrackerNeitherDoublesUploadsNorVisits) {
 }
 
 TEST(UsageTracker, OnAPhoneTheStartSceneTrackerCarriesOnThroughTheMainRoom) {
-    testing::Driver d({.vr_device = "cardboard"});
+    drive::Driver d({.vr_device = "cardboard"});
     d.settings().set_string("user_email", "ana@example.org");
     d.web().on_post(totals_path, Response::text(totals_reply(0, "0")));
     d.load("intro_scene");
@@ -183,7 +183,7 @@ TEST_F(Tracked, AReplyWithoutTotalsCountsAsNotFetched) {
 }
 
 TEST(UsageTracker, WithoutAnIdentityNothingIsTimedOrPostedButReportsStillGo) {
-    testing::Driver d(standalone_headset());
+    drive::Driver d(standalone_headset());
     d.load("main_room_1");
     d.run_for(20);
     // The main room fetches its course bundles from the media host; nothing goes to the platform.
@@ -251,7 +251,7 @@ TEST_F(Tracked, ReportsPostTheirFormsAndLogTheirOutcome) {
 }
 
 TEST(RoomTable, NamesScenesThatExist) {
-    testing::Driver d;
+    drive::Driver d;
     for (std::string_view room : usage::room_table)
         EXPECT_TRUE(d.rt().registry().contains(room)) << room;
 }

@@ -11,7 +11,7 @@
 #include "app/video/kept_videos.h"
 #include "app/video/room_videos.h"
 #include "platform/config.h"
-#include "testing/driver.h"
+#include "drive/driver.h"
 
 namespace {
 
@@ -64,13 +64,13 @@ constexpr Room rooms[] = {
     {"qnt_pavilion", "/app_media/company/quintera/pavilion_video2.mp4"},
 };
 
-std::string address_of(testing::Driver& d, const Room& room) { return d.rt().config().media_host + room.video_path; }
+std::string address_of(drive::Driver& d, const Room& room) { return d.rt().config().media_host + room.video_path; }
 
-engine::VideoPlayer& room_player(testing::Driver& d) { return *d.get<engine::VideoPlayer>("scrMedia2"); }
+engine::VideoPlayer& room_player(drive::Driver& d) { return *d.get<engine::VideoPlayer>("scrMedia2"); }
 
 TEST(RoomVideo, FirstVisitKeepsTheVideoAndTheSecondPlaysTheKeptCopyWithoutATransfer) {
     for (const auto& room : rooms) {
-        testing::Driver d;
+        drive::Driver d;
         const std::string address = address_of(d, room);
         d.web().on_get(address, Response::bytes(video_bytes(room.scene)).after_seconds(1));
         const fs::path copy = video::kept_folder(d.rt()) / fs::path(room.video_path).filename();
@@ -108,7 +108,7 @@ TEST(RoomVideo, AFailedOrInterruptedTransferKeepsNothingAndTheNextVisitFetchesAg
          ""},
     };
     for (const auto& c : cases) {
-        testing::Driver d;
+        drive::Driver d;
         const Room& room = rooms[1];
         const std::string address = address_of(d, room);
         d.web().on_get(address, c.reply);
@@ -159,7 +159,7 @@ private:
 };
 
 struct KeepFixture {
-    testing::Driver d;
+    drive::Driver d;
     engine::VideoPlayer& player = d.load_fixture<engine::VideoPlayer>("player");
     KeepCaller& caller = d.load_fixture<KeepCaller>("caller", [this](KeepCaller& c) { c.player = player; });
 

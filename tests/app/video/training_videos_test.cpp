@@ -9,7 +9,7 @@
 #include "app/video/media_room_control.h"
 #include "app/video/video_player_training.h"
 #include "platform/config.h"
-#include "testing/driver.h"
+#include "drive/driver.h"
 
 namespace {
 
@@ -23,11 +23,11 @@ std::shared_ptr<const engine::Config> config_with_videos(int count) {
 
 // The media room with the build's ten training videos, its introduction passed.
 struct MediaRoom {
-    testing::Driver d;
+    drive::Driver d;
     const engine::Config& config;
 
     explicit MediaRoom(int videos = 10)
-        : d(testing::DriverOptions{.config = config_with_videos(videos)}), config(d.rt().config()) {
+        : d(drive::DriverOptions{.config = config_with_videos(videos)}), config(d.rt().config()) {
         d.load("media_room");
         d.press("begin_scene");
     }
@@ -157,7 +157,7 @@ TEST(MediaRoomPanels, EachOperationShowsAndHidesItsPanels) {
         {"compress_controls", &C::compress_controls, {false, false, true, false, false, true, false}},
         {"return_to_video_selection", &C::return_to_video_selection, {true, true, false, false, false, true, false}},
     };
-    testing::Driver d;
+    drive::Driver d;
     d.load("media_room");
     auto& control = *d.rt().find_component<C>();
     const std::array<const engine::Ref<engine::Object>*, 7> in_order = {

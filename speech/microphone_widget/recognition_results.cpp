@@ -2,7 +2,7 @@
 // flag, the hesitation count, speaker labels and errors.
 #include <sstream>
 
-#include "speech/microphone_widget.h"
+#include "speech/microphone_widget/microphone_widget.h"
 
 namespace speech {
 

@@ -25,7 +25,7 @@
 #include "platform/sim/web_server.h"
 #include "platform/ui.h"
 
-namespace testing {
+namespace drive {
 
 // Where web requests go: the simulated server, or the real network for a configuration that
 // names real hosts.
@@ -145,4 +145,4 @@ T& Driver::load_fixture(std::string name, const std::function<void(T&)>& setup) 
     return *made;
 }
 
-}  // namespace testing
+}  // namespace drive

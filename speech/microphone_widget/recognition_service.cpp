@@ -1,5 +1,5 @@
 // Opening the recognition connection and switching it on and off.
-#include "speech/microphone_widget.h"
+#include "speech/microphone_widget/microphone_widget.h"
 
 namespace speech {
 namespace {

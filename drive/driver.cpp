@@ -1,4 +1,4 @@
-#include "testing/driver.h"
+#include "drive/driver.h"
 
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -11,7 +11,7 @@
 #include "platform/sim/asset_bundles_media_host.h"
 #include "scenes/registry.h"
 
-namespace testing {
+namespace drive {
 namespace {
 
 std::filesystem::path make_temp_folder() {
@@ -179,4 +179,4 @@ std::string Driver::dump() const {
     return json{{"scene", rt_->scenes().active_name()}, {"shown", shown_objects}, {"settings", settings}}.dump(1);
 }
 
-}  // namespace testing
+}  // namespace drive

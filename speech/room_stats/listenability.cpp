@@ -7,7 +7,7 @@
 #include "platform/rounding.h"
 #include "platform/settings.h"
 #include "platform/web.h"
-#include "speech/room_stats.h"
+#include "speech/room_stats/room_stats.h"
 
 namespace speech {
 namespace {

@@ -1,7 +1,7 @@
 // Ending a speech: the loudness shares, the speech-finished flag, and the grace period in which
 // late transcripts still arrive before capture and connection end.
 #include "speech/loudness.h"
-#include "speech/microphone_widget.h"
+#include "speech/microphone_widget/microphone_widget.h"
 
 namespace speech {
 

@@ -8,7 +8,7 @@
 #include "app/usage/app_analysis.h"
 #include "platform/rounding.h"
 #include "platform/settings.h"
-#include "speech/room_stats.h"
+#include "speech/room_stats/room_stats.h"
 
 namespace speech {
 namespace {

@@ -6,9 +6,9 @@
 
 #include "platform/ui.h"
 
-namespace testing {
+namespace drive {
 
 // The error text, empty when the file was written. The file appears whole or not at all.
 std::string write_png(const engine::Texture& picture, const std::filesystem::path& file);
 
-}  // namespace testing
+}  // namespace drive

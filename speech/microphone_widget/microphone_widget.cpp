@@ -1,4 +1,4 @@
-#include "speech/microphone_widget.h"
+#include "speech/microphone_widget/microphone_widget.h"
 
 #include "platform/config.h"
 

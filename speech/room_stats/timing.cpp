@@ -6,8 +6,8 @@
 #include "platform/config.h"
 #include "platform/rounding.h"
 #include "platform/settings.h"
-#include "speech/microphone_widget.h"
-#include "speech/room_stats.h"
+#include "speech/microphone_widget/microphone_widget.h"
+#include "speech/room_stats/room_stats.h"
 
 namespace speech {
 namespace {

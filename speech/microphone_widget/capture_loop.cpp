@@ -5,7 +5,7 @@
 
 #include "platform/microphone.h"
 #include "speech/loudness.h"
-#include "speech/microphone_widget.h"
+#include "speech/microphone_widget/microphone_widget.h"
 
 namespace speech {
 namespace {

@@ -3,7 +3,7 @@
 #include "platform/settings.h"
 #include "platform/vr_input.h"
 #include "platform/web.h"
-#include "speech/microphone_widget.h"
+#include "speech/microphone_widget/microphone_widget.h"
 #include "speech/temporary_wav.h"
 
 namespace speech {

@@ -1,4 +1,4 @@
-#include "testing/script.h"
+#include "drive/script.h"
 
 #include <algorithm>
 #include <charconv>
@@ -9,9 +9,9 @@
 
 #include "platform/pdf_viewer.h"
 #include "platform/ui.h"
-#include "testing/png_file.h"
+#include "drive/png_file.h"
 
-namespace testing {
+namespace drive {
 namespace {
 
 using Args = std::vector<std::string>;
@@ -327,4 +327,4 @@ void ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
     for (const auto& c : commands) run(c);
 }
 
-}  // namespace testing
+}  // namespace drive

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/rounding.h"
-#include "speech/room_stats.h"
+#include "speech/room_stats/room_stats.h"
 
 namespace speech {
 namespace {

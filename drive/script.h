@@ -17,9 +17,9 @@
 #include <string_view>
 #include <vector>
 
-#include "testing/driver.h"
+#include "drive/driver.h"
 
-namespace testing {
+namespace drive {
 
 // A bad line, an action that reached nothing, or an expectation that did not hold.
 class ScriptFailure : public std::runtime_error {
@@ -65,4 +65,4 @@ private:
     std::ostream& out_;
 };
 
-}  // namespace testing
+}  // namespace drive

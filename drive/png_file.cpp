@@ -1,4 +1,4 @@
-#include "testing/png_file.h"
+#include "drive/png_file.h"
 
 #include <zlib.h>
 
@@ -7,7 +7,7 @@
 #include <system_error>
 #include <vector>
 
-namespace testing {
+namespace drive {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -85,4 +85,4 @@ std::string write_png(const engine::Texture& picture, const std::filesystem::pat
     return {};
 }
 
-}  // namespace testing
+}  // namespace drive
