@@ -109,7 +109,7 @@ void BM_CaptureAndRecognise(benchmark::State& state) {
     double total = 0;
     for (auto _ : state) {
         const double cpu0 = process_cpu_seconds();
-        drive::Driver d(drive::DriverOptions{.registry = &speech_room()});
+        drive::Driver d(host::Options{.registry = &speech_room()});
         engine::real::install_offline_speech(d.rt());
         if (!d.mic().feed_file(files.at_capture_rate)) state.SkipWithError("cannot feed the microphone");
         d.load("speech_room");

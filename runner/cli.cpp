@@ -41,6 +41,8 @@ void add_run(CLI::App& app, RunArgs& a) {
     run->add_option("--device", a.device, "The VR device loaded at start")
         ->capture_default_str()
         ->check(CLI::IsMember({"cardboard", "daydream", "none"}));
+    run->add_option("--content", a.options.content_folder, "The application's content (default: installed beside the executable)")
+        ->type_name("DIR");
     run->add_option("--data", a.options.data_folder,
                     "Keep the device's data in DIR, so a later run is a returning user (default: a fresh install)")
         ->type_name("DIR");

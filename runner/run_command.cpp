@@ -10,6 +10,7 @@
 #include "platform/settings.h"
 #include "runner/real_hosts.h"
 #include "drive/driver.h"
+#include "host/host.h"
 #include "drive/script.h"
 
 namespace runner {
@@ -107,7 +108,7 @@ int run_interactive(drive::Driver& driver, Console& console) {
 }  // namespace
 
 int run_application(const RunOptions& o, Console& console, const engine::SceneRegistry& registry) {
-    std::optional<drive::Driver> driver;
+    std::optional<host::Host> h;
     std::optional<Script> script;
     try {
         if (!registry.contains(start_scene(o.build)))
@@ -120,27 +121,32 @@ int run_application(const RunOptions& o, Console& console, const engine::SceneRe
         // A configuration that names hosts sends requests there, and their replies take real
         // time; the built-in defaults name none, and requests then go to the simulated server.
         const bool real_hosts = config != nullptr && names_hosts(*config);
-        driver.emplace(drive::DriverOptions{.data_folder = o.data_folder,
-                                              .registry = &registry,
-                                              .vr_device = o.device,
-                                              .config = std::move(config),
-                                              .web = real_hosts ? drive::WebBackend::curl : drive::WebBackend::simulated,
-                                              .real_time = real_hosts});
+        h.emplace(host::Options{.data_folder = o.data_folder,
+                                .registry = &registry,
+                                .vr_device = o.device,
+                                .config = std::move(config),
+                                .web = real_hosts ? host::Web::curl : host::Web::simulated,
+                                .pacing = real_hosts ? host::Pacing::wall_clock : host::Pacing::computed,
+                                .content_folder = o.content_folder});
     } catch (const StartError& e) {
         console.err << "rostrava: " << e.message << "\n";
+        return 2;
+    } catch (const host::StartError& e) {
+        console.err << "rostrava: " << e.what() << "\n";
         return 2;
     } catch (const drive::ScriptFailure& f) {
         console.err << script_name(o) << " " << f.what() << "\n";
         return 1;
     }
-    echo_log(driver->log(), o.verbose, console.err);
-    store_settings(o, driver->settings());
+    drive::Driver driver(*h);
+    echo_log(driver.log(), o.verbose, console.err);
+    store_settings(o, driver.settings());
     // The script starts once the start scene has begun, as a user first sees it.
-    driver->load(start_scene(o.build));
-    driver->run_frames(1);
-    const int status = script ? run_script(*driver, *script, console) : run_interactive(*driver, console);
+    driver.load(start_scene(o.build));
+    driver.run_frames(1);
+    const int status = script ? run_script(driver, *script, console) : run_interactive(driver, console);
     // What the last command stored must reach the data folder even if no frame followed it.
-    driver->settings().flush();
+    driver.settings().flush();
     return status;
 }
 

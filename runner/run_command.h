@@ -18,6 +18,7 @@ struct RunOptions {
     std::string device;                 // the VR device loaded at start; empty for none
     std::string data_folder;            // empty: a fresh install, removed afterwards
     std::string config_file;            // empty: the built-in defaults
+    std::string content_folder;         // empty: the content installed beside the executable
     std::string script_file;            // empty: standard input
     std::vector<std::pair<std::string, std::string>> string_settings;
     std::vector<std::pair<std::string, int>> int_settings;

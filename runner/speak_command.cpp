@@ -18,6 +18,7 @@
 #include "speech/microphone_widget/microphone_widget.h"
 #include "speech/room_stats/room_stats.h"
 #include "drive/driver.h"
+#include "host/host.h"
 
 namespace runner {
 namespace {
@@ -81,18 +82,6 @@ void echo_log(engine::Log& log, bool verbose, std::ostream& err) {
     log.set_echo([verbose, &err](const engine::LogEntry& e) {
         if (verbose || e.level == engine::LogLevel::error) err << "[log] " << e.text << "\n";
     });
-}
-
-void choose_recognizer(const SpeakOptions& o, drive::Driver& d) {
-    if (!o.transcript_file.empty()) {
-        d.speech().set_transcript(read_text(o.transcript_file, "transcript"));
-        return;
-    }
-    try {
-        install_recognizer(o.recognizer, d);
-    } catch (const RecognizerError& e) {
-        throw StartError{e.what()};
-    }
 }
 
 // Side boxes exist only in rooms with live feedback; the central box is shown once the speech began.
@@ -164,21 +153,32 @@ int run(const SpeakOptions& o, Console& console, const engine::SceneRegistry& re
             throw StartError{o.gaze_file + " " + e.what()};
         }
     }();
+    const std::optional<std::string> transcript =
+        o.transcript_file.empty() ? std::nullopt : std::optional(read_text(o.transcript_file, "transcript"));
     auto config = make_config(o);
     const bool platform = config && names_hosts(*config);
     // Real hosts answer in real time, the hosted recogniser too; without them the simulated
     // server answers no punctuation.
-    const bool cloud = o.transcript_file.empty() && o.recognizer == "cloud";
-    drive::Driver d(drive::DriverOptions{.data_folder = o.data_folder,
-                                             .registry = &registry,
-                                             .config = std::move(config),
-                                             .web = platform ? drive::WebBackend::curl : drive::WebBackend::simulated,
-                                             .real_time = platform || cloud});
+    const host::Recognizer recognizer = transcript ? host::Recognizer::scripted : recognizer_named(o.recognizer);
+    const bool real_time = platform || recognizer == host::Recognizer::cloud;
+    std::optional<host::Host> h;
+    try {
+        h.emplace(host::Options{.data_folder = o.data_folder,
+                                .registry = &registry,
+                                .config = std::move(config),
+                                .web = platform ? host::Web::curl : host::Web::simulated,
+                                .pacing = real_time ? host::Pacing::wall_clock : host::Pacing::computed,
+                                .content_folder = o.content_folder,
+                                .recognizer = recognizer,
+                                .microphone_wav = o.wav});
+    } catch (const host::StartError& e) {
+        throw StartError{e.what()};
+    }
+    drive::Driver d(*h);
     echo_log(d.log(), o.verbose, console.err);
     if (d.settings().get_string("user_email").empty())
         d.settings().set_string("user_email", o.email.empty() ? placeholder_email : o.email);
-    choose_recognizer(o, d);
-    if (auto fed = d.mic().feed_file(o.wav); !fed) throw StartError{fed.error};
+    if (transcript) d.speech().set_transcript(*transcript);
 
     d.load(o.room);
     d.run_frames(1);
@@ -231,6 +231,8 @@ CLI::App* add_speak(CLI::App& app, SpeakOptions& o) {
     speak->add_option("--platform", o.platform, "The learning platform's address, which punctuates and stores")
         ->type_name("URL");
     speak->add_option("--config", o.config_file, "Build settings from a JSON file")->type_name("FILE");
+    speak->add_option("--content", o.content_folder, "The application's content (default: installed beside the executable)")
+        ->type_name("DIR");
     speak->add_option("--data", o.data_folder, "Keep the device's data in DIR (default: a fresh install)")
         ->type_name("DIR");
     speak->add_flag("--json", o.json, "Print the report as one JSON object");

@@ -24,6 +24,7 @@ struct SpeakOptions {
     std::string platform;          // the learning platform's address; empty: the configuration's
     std::string config_file;
     std::string data_folder;       // empty: a fresh install, removed afterwards
+    std::string content_folder;    // empty: the content installed beside the executable
     bool json = false;
     bool verbose = false;
 };

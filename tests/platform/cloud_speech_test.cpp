@@ -47,7 +47,7 @@ public:
 };
 
 // A driver whose configuration points the cloud recogniser at the loopback service.
-drive::DriverOptions options_for(const FakeSpeechService& service, const engine::SceneRegistry* registry = nullptr) {
+host::Options options_for(const FakeSpeechService& service, const engine::SceneRegistry* registry = nullptr) {
     auto config = std::make_shared<engine::Config>();
     config->speech_service_url = service.url();
     config->speech_token_url = service.url() + "/token";

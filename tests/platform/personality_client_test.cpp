@@ -71,8 +71,8 @@ struct Client {
               auto config = std::make_shared<engine::Config>();
               config->speech_token_url = server.url("/identity/token");
               config->web_timeout_seconds = 10;
-              drive::DriverOptions o;
-              o.web = drive::WebBackend::curl;
+              host::Options o;
+              o.web = host::Web::curl;
               o.config = config;
               return o;
           }()),
@@ -194,8 +194,8 @@ TEST(PersonalityClient, AFailedTokenExchangeIsLoggedWithoutTheKeyAndFailsTheRequ
         PersonalityServer server(c.expires_in);
         auto config = std::make_shared<engine::Config>();
         config->speech_token_url = server.url(c.token_path);
-        drive::DriverOptions o;
-        o.web = drive::WebBackend::curl;
+        host::Options o;
+        o.web = host::Web::curl;
         o.config = config;
         drive::Driver d(o);
         auto& service = d.rt().service<engine::PersonalityService>();

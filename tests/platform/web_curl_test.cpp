@@ -118,11 +118,11 @@ private:
     std::vector<Seen> seen_;
 };
 
-drive::DriverOptions real_network(float timeout_seconds = 10) {
+host::Options real_network(float timeout_seconds = 10) {
     auto config = std::make_shared<engine::Config>();
     config->web_timeout_seconds = timeout_seconds;
-    drive::DriverOptions o;
-    o.web = drive::WebBackend::curl;
+    host::Options o;
+    o.web = host::Web::curl;
     o.config = config;
     return o;
 }

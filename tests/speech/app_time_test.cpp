@@ -68,7 +68,7 @@ TEST(DayStreak, MonthEndsContinueTheRowAndASameDayStartLeavesItAsItIs) {
 }
 
 TEST(TimeInApp, AddsTheRunsSecondsToTheStoredTotalEveryTenSeconds) {
-    drive::Driver d(drive::DriverOptions{.dt = 0.25f});
+    drive::Driver d(host::Options{.dt = 0.25f});
     d.settings().set_int("in_app_time", 1000);
     d.load_fixture<speech::app_stats>("app_stats");
     d.run_for(9.5f);

@@ -22,7 +22,7 @@ TEST(InternetConnection, TheDefaultTestAddressAnswersAndNothingChanges) {
 TEST(InternetConnection, AFailedFetchReplacesTheIntroductionAndHidesTheBeginButton) {
     const Response failures[] = {Response::network_failure(), Response::status(503)};
     for (const Response& failure : failures) {
-        drive::Driver d(drive::DriverOptions{.registry = &speech_test::speech_rooms()});
+        drive::Driver d(host::Options{.registry = &speech_test::speech_rooms()});
         d.web().on_get(d.rt().config().connectivity_test_url, Response(failure));
         d.load("speech_room");
         d.run_frames(5);

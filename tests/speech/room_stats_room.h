@@ -46,7 +46,7 @@ inline constexpr const char* special_path = "/resources/update_user_special_info
 class StatsRoom {
 public:
     explicit StatsRoom(const char* scene = "plain_room", bool identity = true)
-        : d(drive::DriverOptions{.registry = &stats_rooms()}) {
+        : d(host::Options{.registry = &stats_rooms()}) {
         if (identity) d.settings().set_string("user_email", "ana@example.org");
         d.speech().words_per_block = 4;
         d.load(scene);

@@ -29,7 +29,7 @@ inline constexpr int block_samples = 11025;
 
 class SpeechRoom {
 public:
-    SpeechRoom() : d(drive::DriverOptions{.registry = &speech_rooms()}) { d.load("speech_room"); }
+    SpeechRoom() : d(host::Options{.registry = &speech_rooms()}) { d.load("speech_room"); }
 
     speech::MicrophoneWidget& mic() { return *d.get<speech::MicrophoneWidget>("MicWidget"); }
 

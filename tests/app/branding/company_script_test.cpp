@@ -69,7 +69,7 @@ struct Room {
     company_script* script = nullptr;
 
     Room(const std::string& scene, const std::vector<std::string>& codes, const std::string& email)
-        : d(drive::DriverOptions{.registry = &rooms(), .config = client_config()}) {
+        : d(host::Options{.registry = &rooms(), .config = client_config()}) {
         d.load(scene);
         auto stored = codes;
         stored.resize(7);

@@ -25,7 +25,7 @@ std::shared_ptr<const engine::Config> client_config() {
 struct Headset {
     drive::Driver d;
     explicit Headset(const std::string& device = "daydream")
-        : d(drive::DriverOptions{.vr_device = device, .config = client_config()}) {
+        : d(host::Options{.vr_device = device, .config = client_config()}) {
         d.web().on_post("/resources/get_user_info/2", Response::text(R"({"total_app_sessions":1})"));
     }
     void start() {

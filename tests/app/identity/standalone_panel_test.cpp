@@ -46,7 +46,7 @@ const engine::SceneRegistry& fixture_rooms() {
 }
 
 struct MainRoom {
-    drive::Driver d{drive::DriverOptions{.registry = &fixture_rooms()}};
+    drive::Driver d{host::Options{.registry = &fixture_rooms()}};
 
     explicit MainRoom(const Codes& stored = {}, const std::string& email = "") {
         d.web().on_post("/resources/get_user_info/2", Response::text(R"({"total_app_sessions":3,"total_app_time":60})"));

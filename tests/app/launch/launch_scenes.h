@@ -36,7 +36,7 @@ struct Launch {
     LaunchScenes scenes;
     drive::Driver d;
 
-    explicit Launch(drive::DriverOptions options = {}) : d(with_registry(options, scenes)) {}
+    explicit Launch(host::Options options = {}) : d(with_registry(options, scenes)) {}
 
     // Loads a scene and runs the frame in which it begins.
     void begin(std::string_view scene = "intro_scene") {
@@ -53,7 +53,7 @@ struct Launch {
     }
 
 private:
-    static drive::DriverOptions with_registry(drive::DriverOptions o, const LaunchScenes& s) {
+    static host::Options with_registry(host::Options o, const LaunchScenes& s) {
         o.registry = &s.registry;
         return o;
     }

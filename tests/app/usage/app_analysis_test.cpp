@@ -27,7 +27,7 @@ std::string totals_reply(int sessions, const char* seconds, std::vector<std::pai
 }
 
 // On a controller headset the main room starts its own tracker when none runs yet.
-drive::DriverOptions standalone_headset() { return {.vr_device = "daydream"}; }
+host::Options standalone_headset() { return {.vr_device = "daydream"}; }
 
 int running_trackers(drive::Driver& d) {
     int n = 0;

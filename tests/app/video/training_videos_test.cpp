@@ -27,7 +27,7 @@ struct MediaRoom {
     const engine::Config& config;
 
     explicit MediaRoom(int videos = 10)
-        : d(drive::DriverOptions{.config = config_with_videos(videos)}), config(d.rt().config()) {
+        : d(host::Options{.config = config_with_videos(videos)}), config(d.rt().config()) {
         d.load("media_room");
         d.press("begin_scene");
     }
