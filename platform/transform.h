@@ -1,79 +1,52 @@
-// Vectors, rotations and colours with one fixed convention: left-handed, Y up, degrees,
-// Euler rotations applied Z, then X, then Y.
+// An object's pose: position, rotation and scale relative to its parent, with world-space views.
+// The parent is the owning object's (Object::set_parent, which keeps the world pose or not).
 #pragma once
 
-#include <cmath>
+#include "platform/math.h"
 
 namespace engine {
 
-struct Vec3 {
-    float x = 0, y = 0, z = 0;
+class Object;
 
-    constexpr Vec3() = default;
-    constexpr Vec3(float x_, float y_, float z_) : x(x_), y(y_), z(z_) {}
+enum class Space { self, world };
 
-    static constexpr Vec3 zero() { return {0, 0, 0}; }
-    static constexpr Vec3 one() { return {1, 1, 1}; }
-    static constexpr Vec3 up() { return {0, 1, 0}; }
-    static constexpr Vec3 right() { return {1, 0, 0}; }
-    static constexpr Vec3 forward() { return {0, 0, 1}; }
+class Transform {
+public:
+    explicit Transform(Object& owner) : owner_(owner) {}
 
-    friend constexpr Vec3 operator+(Vec3 a, Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-    friend constexpr Vec3 operator-(Vec3 a, Vec3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-    friend constexpr Vec3 operator-(Vec3 a) { return {-a.x, -a.y, -a.z}; }
-    friend constexpr Vec3 operator*(Vec3 a, float s) { return {a.x * s, a.y * s, a.z * s}; }
-    friend constexpr Vec3 operator*(float s, Vec3 a) { return a * s; }
-    friend constexpr Vec3 operator/(Vec3 a, float s) { return {a.x / s, a.y / s, a.z / s}; }
-    friend constexpr bool operator==(Vec3 a, Vec3 b) = default;
-    Vec3& operator+=(Vec3 b) { return *this = *this + b; }
-    Vec3& operator-=(Vec3 b) { return *this = *this - b; }
+    Vec3 local_position() const { return local_position_; }
+    void set_local_position(Vec3 p) { local_position_ = p; }
+    Quat local_rotation() const { return local_rotation_; }
+    void set_local_rotation(Quat q) { local_rotation_ = q.normalized(); }
+    Vec3 local_euler_angles() const { return local_rotation_.euler_angles(); }
+    void set_local_euler_angles(Vec3 deg) { set_local_rotation(Quat::euler(deg)); }
+    Vec3 local_scale() const { return local_scale_; }
+    void set_local_scale(Vec3 s) { local_scale_ = s; }
 
-    float length() const { return std::sqrt(x * x + y * y + z * z); }
-    Vec3 normalized() const;
-};
+    Vec3 position() const;
+    void set_position(Vec3 world);
+    Quat rotation() const;
+    void set_rotation(Quat world);
+    Vec3 euler_angles() const { return rotation().euler_angles(); }
+    void set_euler_angles(Vec3 deg) { set_rotation(Quat::euler(deg)); }
+    Vec3 lossy_scale() const;
 
-constexpr float dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-constexpr Vec3 cross(Vec3 a, Vec3 b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-float distance(Vec3 a, Vec3 b);
-Vec3 move_towards(Vec3 from, Vec3 to, float max_step);
-Vec3 lerp(Vec3 a, Vec3 b, float t);
+    Vec3 forward() const { return rotation() * Vec3::forward(); }
+    Vec3 right() const { return rotation() * Vec3::right(); }
+    Vec3 up() const { return rotation() * Vec3::up(); }
+    // Turns the object so that its forward points along `dir` (world up kept up). A zero
+    // direction leaves the rotation as it is.
+    void set_forward(Vec3 dir);
+    void look_at(Vec3 target, Vec3 world_up = Vec3::up());
+    void rotate(Vec3 euler_deg, Space space = Space::self);
+    void rotate_around_axis(Vec3 axis, float deg, Space space = Space::self);
+    void translate(Vec3 offset, Space space = Space::self);
 
-struct Quat {
-    float x = 0, y = 0, z = 0, w = 1;
-
-    static constexpr Quat identity() { return {0, 0, 0, 1}; }
-    // Degrees; applied about Z, then X, then Y.
-    static Quat euler(float x_deg, float y_deg, float z_deg);
-    static Quat euler(Vec3 deg) { return euler(deg.x, deg.y, deg.z); }
-    static Quat angle_axis(float deg, Vec3 axis);
-    // Rotation whose forward (+Z) is `forward` and whose up is as close to `up` as possible.
-    // A zero forward gives the identity.
-    static Quat look_rotation(Vec3 forward, Vec3 up = Vec3::up());
-
-    Vec3 euler_angles() const;  // each in [0, 360)
-    Quat inverse() const { return {-x, -y, -z, w}; }
-    Quat normalized() const;
-
-    friend Quat operator*(Quat a, Quat b);
-    friend Vec3 operator*(Quat q, Vec3 v);
-    friend constexpr bool operator==(Quat a, Quat b) = default;
-};
-
-float angle_between(Quat a, Quat b);  // degrees
-
-struct Color {
-    float r = 1, g = 1, b = 1, a = 1;
-    friend constexpr bool operator==(Color, Color) = default;
-
-    static constexpr Color white() { return {1, 1, 1, 1}; }
-    static constexpr Color black() { return {0, 0, 0, 1}; }
-    static constexpr Color red() { return {1, 0, 0, 1}; }
-    static constexpr Color green() { return {0, 1, 0, 1}; }
-    static constexpr Color cyan() { return {0, 1, 1, 1}; }
-    static constexpr Color clear() { return {0, 0, 0, 0}; }
-    constexpr Color with_alpha(float alpha) const { return {r, g, b, alpha}; }
+private:
+    Object& owner_;
+    Vec3 local_position_{};
+    Quat local_rotation_{};
+    Vec3 local_scale_ = Vec3::one();
 };
 
 }  // namespace engine

@@ -17,12 +17,12 @@ bool Component::active_and_enabled() const {
 RoutineHandle Component::start(Routine r) { return runtime_->scheduler().start(*this, std::move(r)); }
 void Component::stop_routines() { runtime_->scheduler().stop_owned_by(*this); }
 
-void Component::invoke(std::function<void()> fn, float delay) {
-    runtime_->scheduler().invoke(*this, std::move(fn), delay, -1);
+InvokeHandle Component::invoke(std::function<void()> fn, float delay) {
+    return runtime_->scheduler().invoke(*this, std::move(fn), delay, -1);
 }
 
-void Component::invoke_repeating(std::function<void()> fn, float delay, float period) {
-    runtime_->scheduler().invoke(*this, std::move(fn), delay, period);
+InvokeHandle Component::invoke_repeating(std::function<void()> fn, float delay, float period) {
+    return runtime_->scheduler().invoke(*this, std::move(fn), delay, period);
 }
 
 void Component::cancel_invokes() { runtime_->scheduler().cancel_invokes(*this); }

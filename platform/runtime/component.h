@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/invoke_handle.h"
 #include "platform/runtime/routine.h"
 
 namespace engine {
@@ -50,8 +51,9 @@ public:
 
     RoutineHandle start(Routine r);
     void stop_routines();
-    void invoke(std::function<void()> fn, float delay);
-    void invoke_repeating(std::function<void()> fn, float delay, float period);
+    // Timed invocations, on game time; the handle cancels or times just the one it names.
+    InvokeHandle invoke(std::function<void()> fn, float delay);
+    InvokeHandle invoke_repeating(std::function<void()> fn, float delay, float period);
     void cancel_invokes();
     bool is_invoking() const;
 

@@ -90,17 +90,19 @@ std::size_t Scheduler::live_routines() const {
     return static_cast<std::size_t>(std::count_if(routines_.begin(), routines_.end(), [](const auto& s) { return !s->done; }));
 }
 
-void Scheduler::invoke(Component& owner, std::function<void()> fn, float delay, float period) {
-    invokes_.push_back({&owner, std::move(fn), time_.exact_time + delay, period, invoke_order_++});
+InvokeHandle Scheduler::invoke(Component& owner, std::function<void()> fn, float delay, float period) {
+    auto inv = std::make_shared<Invocation>(Invocation{&owner, std::move(fn), time_.exact_time + delay, period, invoke_order_++});
+    invokes_.push_back(inv);
+    return InvokeHandle(inv);
 }
 
 void Scheduler::cancel_invokes(const Component& owner) {
     for (auto& inv : invokes_)
-        if (inv.owner == &owner) inv.cancelled = true;
+        if (inv->owner == &owner) inv->cancelled = true;
 }
 
 bool Scheduler::is_invoking(const Component& owner) const {
-    return std::any_of(invokes_.begin(), invokes_.end(), [&](const Invocation& i) { return i.owner == &owner && !i.cancelled; });
+    return std::any_of(invokes_.begin(), invokes_.end(), [&](const auto& i) { return i->owner == &owner && !i->cancelled; });
 }
 
 void Scheduler::run_due_invokes() {
@@ -109,13 +111,13 @@ void Scheduler::run_due_invokes() {
     // same order as scanning them all again after every callback, without that cost.
     const double now = time_.exact_time + time_margin;
     const auto runs_later = [this](std::size_t a, std::size_t b) {
-        return std::tie(invokes_[b].due, invokes_[b].order) < std::tie(invokes_[a].due, invokes_[a].order);
+        return std::tie(invokes_[b]->due, invokes_[b]->order) < std::tie(invokes_[a]->due, invokes_[a]->order);
     };
     std::vector<std::size_t> due;
     std::size_t looked_at = 0;
     const auto take_new = [&] {
         for (; looked_at < invokes_.size(); ++looked_at)
-            if (invokes_[looked_at].due <= now) {
+            if (invokes_[looked_at]->due <= now) {
                 due.push_back(looked_at);
                 std::push_heap(due.begin(), due.end(), runs_later);
             }
@@ -123,18 +125,19 @@ void Scheduler::run_due_invokes() {
     take_new();
     while (!due.empty()) {
         std::pop_heap(due.begin(), due.end(), runs_later);
-        Invocation& inv = invokes_[due.back()];
+        // Each invocation has a place of its own that only the erase below frees, so the callback
+        // may add invocations or cancel this one while it runs.
+        Invocation& inv = *invokes_[due.back()];
         due.pop_back();
         if (inv.cancelled || inv.owner->dying_ || inv.owner->object().marked_for_destroy()) continue;
-        auto fn = inv.fn;
         if (inv.period < 0)
             inv.cancelled = true;
         else
             inv.due += std::max(inv.period, 1e-4f);
-        inv.owner->runtime().guard(fn);
+        inv.owner->runtime().guard(inv.fn);
         take_new();
     }
-    std::erase_if(invokes_, [](const Invocation& i) { return i.cancelled; });
+    std::erase_if(invokes_, [](const auto& i) { return i->cancelled; });
 }
 
 void Scheduler::purge_dying() {
@@ -144,7 +147,7 @@ void Scheduler::purge_dying() {
             s->finish();
         }
     std::erase_if(routines_, [](const auto& s) { return s->done; });
-    std::erase_if(invokes_, [](const Invocation& i) { return i.cancelled || i.owner->dying_; });
+    std::erase_if(invokes_, [](const auto& i) { return i->cancelled || i->owner->dying_; });
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/runtime/invoke_handle.h"
 #include "platform/runtime/routine.h"
 
 namespace engine {
@@ -13,6 +14,16 @@ namespace engine {
 class Component;
 class Log;
 struct Time;
+
+// Held by the scheduler alone: handles only observe it, so it ends when the scheduler drops it.
+struct Invocation {
+    Component* owner;
+    std::function<void()> fn;
+    double due;
+    float period;  // below 0: once
+    std::uint64_t order;
+    bool cancelled = false;
+};
 
 class Scheduler {
 public:
@@ -23,7 +34,7 @@ public:
     void stop_owned_by(Component& c);
     std::size_t live_routines() const;
 
-    void invoke(Component& owner, std::function<void()> fn, float delay, float period);
+    InvokeHandle invoke(Component& owner, std::function<void()> fn, float delay, float period);
     void cancel_invokes(const Component& owner);
     bool is_invoking(const Component& owner) const;
     void run_due_invokes();
@@ -35,22 +46,13 @@ public:
     void clear();
 
 private:
-    struct Invocation {
-        Component* owner;
-        std::function<void()> fn;
-        double due;
-        float period;  // below 0: once
-        std::uint64_t order;
-        bool cancelled = false;
-    };
-
     void resume(RoutineState& s);
     void report(std::exception_ptr e) const;
 
     const Time& time_;
     Log& log_;
     std::vector<std::shared_ptr<RoutineState>> routines_;
-    std::vector<Invocation> invokes_;
+    std::vector<std::shared_ptr<Invocation>> invokes_;
     std::uint64_t invoke_order_ = 0;
 };
 

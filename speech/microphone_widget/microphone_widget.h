@@ -54,12 +54,9 @@ public:
     // Filled by the upload.
     std::string audio_name, user_email_address, m_Scene;
 
+    // microphone_widget.cpp: the build settings, and the buttons that play the recording back
+    // and show or leave the progress warning
     void wake() override;
-    void destroyed() override;
-
-    // Buttons.
-    void StartRecording();
-    void stop_recording();
     void play_recording();
     void pause_recording();
     void stop_playing_recording();
@@ -68,33 +65,53 @@ public:
     void progress_usr_warning();
     void progress_usr_warning_back();
     void progress_usr_change_room();
+
+    // recognition_service.cpp: the connection to the recogniser, opened by the StartRecording button
+    void StartRecording();
+    // Whether the connection listens; switching it on configures and starts listening.
+    bool Active() const;
+    void set_Active(bool on);
+
+private:
+    engine::Routine CreateService();
+    void close_connection();
+
+public:
+    // capture_loop.cpp: the looping clip and its half-second blocks
+    void StartRecording2();
+    void destroyed() override;
+    void StopRecording();
+
+private:
+    engine::Routine RecordingHandler();
+    void take_block(int offset, int samples);
+
+public:
+    // recognition_results.cpp: transcripts, the hesitation count, speaker labels and errors
+    void OnRecognize(const engine::SpeechRecognitionEvent& event);
+    void OnRecognizeSpeaker(const engine::SpeakerLabelsEvent& event);
+    void OnError(const std::string& error);
+
+    // stop_sequence.cpp: the stop_recording button, the loudness shares, and the grace period for
+    // late transcripts
+    void stop_recording();
+    void user_voice_vol();
+
+private:
+    engine::Routine wait_before_publish_for_text_to_catchup();
+
+public:
+    // recording_upload.cpp: the buttons of the name, save and upload panels, and the upload
     void initiate_upload_audio();
     void rename_audio_keyboard(int user_rename);
     void save_and_or_upload_panel();
     void upload_save_audio(int save_upload);
 
-    // Whether the connection listens; switching it on configures and starts listening.
-    bool Active() const;
-    void set_Active(bool on);
-
-    void StartRecording2();
-    void StopRecording();
-    void user_voice_vol();
-
-    void OnRecognize(const engine::SpeechRecognitionEvent& event);
-    void OnRecognizeSpeaker(const engine::SpeakerLabelsEvent& event);
-    void OnError(const std::string& error);
-
 private:
-    engine::Routine CreateService();
-    engine::Routine RecordingHandler();
-    engine::Routine wait_before_publish_for_text_to_catchup();
+    void set_reticle_renderer(bool on);
     engine::Routine upload_routine(bool share);
 
-    void take_block(int offset, int samples);
-    void close_connection();
-    void set_reticle_renderer(bool on);
-
+    // capture_loop.cpp's state: the running capture and the serial of the last one started.
     engine::RoutineHandle recording_handle_;
     int routine_serial_ = 0;
 };

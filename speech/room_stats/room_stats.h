@@ -100,17 +100,26 @@ public:
     engine::Ref<engine::Object> flesch_panel;
     engine::Ref<engine::Text> flesch_number, flesch_meaning, Text_eye_stats_score, Text_eye_stats;
 
+    // timing.cpp: the speech clock, the start and stop buttons, and the live prompts
     void wake() override;
     void begin() override;
     void frame() override;
-
-    // Buttons and gaze events.
     void start_button_press();
     void start_stats_record();
     void stop_stats_record();
     void close_speaking_stats();
     void trigger_live_feedback();
     void trigger_live_feedback_info();
+    // Timer-called while live prompts run.
+    void speaking_pace_live_fn();
+    void user_volume_live();
+
+private:
+    void watch_level();
+    engine::Routine check_user_focus();
+
+public:
+    // eye_contact.cpp: the gaze boxes' events and the eye-contact score
     void eye_contact_box();
     void eye_contact_box_NOT();
     void eye_contact_left_box();
@@ -122,30 +131,36 @@ public:
     void total_eye_contact_time_right();
     void eye_contact_precentage();
 
-    // Timer-called while live prompts run.
-    void speaking_pace_live_fn();
-    void user_volume_live();
-
-    void wordcount();
-    void calc_readability();
-    int SyllableCount(const std::string& word);
-
 private:
-    engine::Routine check_user_focus();
-    engine::Routine wait_before_publish_for_text_to_catchup2();
-    engine::Routine get_punctuated_text();
-    engine::Routine get_punctuated_text2();
-    engine::Routine send_data_server();
-    void store_results();
     void eye_contact_precentage2();
 
-    void watch_level();
+public:
+    // transcript.cpp: words, hesitations, keywords and pace once the transcript is in
+    void wordcount();
+
+private:
+    engine::Routine wait_before_publish_for_text_to_catchup2();
     void count_transcript(const std::vector<std::string>& parts);
     void show_keywords();
     void show_pace();
     float interviewer_seconds();
-    StoringGate first_failed_gate() const;
 
+public:
+    // listenability.cpp: the punctuated transcript and its reading-ease score
+    void calc_readability();
+    int SyllableCount(const std::string& word);
+
+private:
+    engine::Routine get_punctuated_text();
+    engine::Routine get_punctuated_text2();
+
+    // storing.cpp: the storing gates, the stored results and their upload
+    engine::Routine send_data_server();
+    StoringGate first_failed_gate() const;
+    void store_results();
+
+    // The speech clock's (timing.cpp), the storing window's (storing.cpp) and the punctuation
+    // requests' (listenability.cpp) state.
     bool speaking_ = false;           // between a start and its stop
     bool storing_window_closed_ = false;
     bool poll_in_flight_ = false;

@@ -1,6 +1,7 @@
 // Small components and a registry for exercising the engine on its own.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,14 @@ public:
 private:
     void note(const char* what) {
         if (journal) journal->push_back(tag + ":" + what);
+    }
+};
+
+// Notes what its callbacks were asked to say, in the order they ran.
+struct Journal : engine::Component {
+    std::vector<std::string> lines;
+    std::function<void()> note(std::string what) {
+        return [this, what] { lines.push_back(what); };
     }
 };
 

@@ -1,15 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "drive/driver.h"
+#include "tests/engine/fixture_scenes.h"
 
 namespace {
 
-struct Journal : engine::Component {
-    std::vector<std::string> lines;
-    std::function<void()> note(std::string what) {
-        return [this, what] { lines.push_back(what); };
-    }
-};
+using engine_test::Journal;
 
 TEST(Invoke, DueOnesRunEarliestFirstOncePerFrame) {
     drive::Driver d({.dt = 1.0f});

@@ -27,6 +27,41 @@ TEST(Transform, EulerTurnsZThenXThenY) {
     expect_near(e, {356.612f, 181.2f, 359.5f});
 }
 
+TEST(Transform, SlerpTurnsAtConstantSpeedTheShortWay) {
+    const Quat y90 = Quat::angle_axis(90, Vec3::up());
+    const Quat y10 = Quat::angle_axis(10, Vec3::up());
+    struct Case {
+        const char* what;
+        Quat a, b;
+        float t;
+        Quat expected;
+    };
+    const Case cases[] = {
+        {"halfway", Quat::identity(), y90, 0.5f, Quat::angle_axis(45, Vec3::up())},
+        {"a quarter of the way", Quat::identity(), y90, 0.25f, Quat::angle_axis(22.5f, Vec3::up())},
+        {"the start", Quat::identity(), y90, 0, Quat::identity()},
+        {"the end", Quat::identity(), y90, 1, y90},
+        {"before the start is the start", Quat::identity(), y90, -0.5f, Quat::identity()},
+        {"past the end is the end", Quat::identity(), y90, 1.5f, y90},
+        {"the end given as its negation", Quat::identity(), {-y90.x, -y90.y, -y90.z, -y90.w}, 0.5f,
+         Quat::angle_axis(45, Vec3::up())},
+        {"across the back, not through the front", Quat::angle_axis(170, Vec3::up()),
+         Quat::angle_axis(-170, Vec3::up()), 0.5f, Quat::angle_axis(180, Vec3::up())},
+        {"between equal rotations", y10, y10, 0.5f, y10},
+        {"between nearly equal rotations", y10, Quat::angle_axis(10.002f, Vec3::up()), 0.5f,
+         Quat::angle_axis(10.001f, Vec3::up())},
+        {"about another axis", Quat::identity(), Quat::angle_axis(90, Vec3::right()), 0.5f,
+         Quat::angle_axis(45, Vec3::right())},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Quat q = engine::slerp(c.a, c.b, c.t);
+        EXPECT_NEAR(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w, 1.0f, 1e-5f);
+        expect_near(q * Vec3::forward(), c.expected * Vec3::forward());
+        expect_near(q * Vec3::up(), c.expected * Vec3::up());
+    }
+}
+
 TEST(Transform, ParentingKeepsOrDropsTheWorldPose) {
     engine::Runtime rt({.data_folder = std::filesystem::temp_directory_path() / "rostrava-transform"});
     auto& parent = rt.create("parent");
