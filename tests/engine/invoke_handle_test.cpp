@@ -83,7 +83,7 @@ TEST(InvokeHandle, OutlivesItsInvocationHarmlessly) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::optional<drive::Driver> d(std::in_place, drive::DriverOptions{.dt = 1.0f});
+        std::optional<drive::Driver> d(std::in_place, host::Options{.dt = 1.0f});
         auto& j = d->load_fixture<Journal>("j");
         int calls = 0;
         InvokeHandle h = j.invoke_repeating([&calls] { ++calls; }, 1, 1);
