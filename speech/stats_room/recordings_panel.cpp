@@ -5,6 +5,7 @@
 
 #include "app/resources/pending_file.h"
 #include "app/ui/button_interact.h"
+#include "platform/audio_files.h"
 #include "platform/config.h"
 #include "platform/settings.h"
 #include "platform/web.h"
