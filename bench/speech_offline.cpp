@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "platform/audio_files.h"
 #include "platform/real/pocketsphinx_speech.h"
 #include "scenes/kits/camera_rig.h"
 #include "scenes/kits/speech_kit.h"

@@ -8,7 +8,7 @@
 #include <ostream>
 #include <sstream>
 
-#include "platform/audio.h"
+#include "platform/audio_files.h"
 #include "platform/config.h"
 #include "platform/settings.h"
 #include "runner/gaze_plan.h"

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "app/resources/pending_file.h"
 #include "platform/android.h"
-#include "platform/runtime/log.h"
+#include "platform/files.h"
+#include "platform/scene.h"
 #include "speech/whole_file.h"
 
 namespace speech {
@@ -21,7 +21,7 @@ namespace {
 
 // Inflates every gzip member of `compressed` into `out`; the reason when the stream is damaged,
 // cut short or cannot be written.
-std::optional<std::string> gunzip(std::span<const std::uint8_t> compressed, resources::PendingFile& out) {
+std::optional<std::string> gunzip(std::span<const std::uint8_t> compressed, engine::PendingFile& out) {
     if (compressed.size() > std::numeric_limits<uInt>::max()) return "the file is too large";
     z_stream z{};
     if (inflateInit2(&z, 16 + MAX_WBITS) != Z_OK) return "the decompressor cannot start";
@@ -64,7 +64,7 @@ void decompress_wav::begin() {
         log().error(std::string("Cannot read ") + compressed_wav_path);
         return;
     }
-    resources::PendingFile wav(folder / decompressed_wav_path);
+    engine::PendingFile wav(folder / decompressed_wav_path);
     if (const std::optional<std::string> failure = gunzip(*compressed, wav)) {
         log().error(std::string("Cannot decompress ") + compressed_wav_path + ": " + *failure);
         return;

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/runtime/log.h"
+#include "platform/scene.h"
 #include "platform/settings.h"
 
 namespace speech {

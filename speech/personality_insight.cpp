@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/config.h"
-#include "platform/runtime/log.h"
+#include "platform/scene.h"
 #include "platform/settings.h"
 #include "platform/web.h"
 #include "speech/personality_lines.h"

@@ -1,5 +1,6 @@
 #include "speech/temporary_wav.h"
 
+#include "platform/audio_files.h"
 #include "speech/whole_file.h"
 
 namespace speech {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/audio.h"
-#include "platform/runtime/log.h"
+#include "platform/scene.h"
 
 namespace speech {
 

@@ -6,7 +6,6 @@
 #include "app/branding/company_script.h"
 #include "app/bundles/download_info_highlight.h"
 #include "app/bundles/placement.h"
-#include "course/course_main.h"
 #include "platform/config.h"
 #include "platform/rounding.h"
 #include "platform/settings.h"
@@ -126,10 +125,7 @@ engine::Routine load_asset_bundle::progress_ticks(const std::shared_ptr<bundles:
         set_canvases_receiving(false);
         if (trigger_download_desc >= 1) {
             downloading_sub_desc->set_active(true);
-            if (download_num >= 2) {
-                CourseMain->course_main();
-                CourseMain->non_course_panel();
-            }
+            if (download_num >= 2) course_menu_back_to_main();
         }
         ++trigger_download_desc;
         const int percent = engine::round_half_even(static_cast<double>(req->progress() * 100.0f));

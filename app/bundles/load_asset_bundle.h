@@ -3,6 +3,7 @@
 // the active scene's environment and clips from them; it also adds the three scene bundles.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,10 +12,6 @@
 #include "app/bundles/shared_arrays.h"
 #include "platform/asset_bundles.h"
 #include "platform/scene.h"
-
-namespace course {
-class CourseMain;
-}
 
 namespace app {
 
@@ -27,7 +24,8 @@ public:
     engine::Ref<engine::Object> downloading_sub_desc;
     engine::Ref<engine::Object> Text_downloading_sub;
     engine::Ref<engine::Object> main_canvas, canvas_jox, canvas_hvn, canvas_edu, canvas_qnt;
-    engine::Ref<course::CourseMain> CourseMain;
+    // Set in the scene: the course menu goes back to its main canvas and forgets the open course.
+    std::function<void()> course_menu_back_to_main;
     engine::Ref<app::download_info_highlight> download_info_highlight;
     engine::Ref<engine::Object> download_trigger;
 

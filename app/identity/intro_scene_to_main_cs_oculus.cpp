@@ -4,7 +4,6 @@
 #include "app/identity/identity_entry.h"
 #include "app/identity/user_downloads.h"
 #include "app/usage/app_analysis.h"
-#include "course/slides/pick_pres.h"
 #include "platform/settings.h"
 
 namespace identity {
@@ -90,7 +89,7 @@ void intro_scene_to_main_cs_oculus::logout_user2() {
 engine::Routine intro_scene_to_main_cs_oculus::reload_main_menu_after_logout() {
     settings().set_string("user_email", "");
     settings().remove("user_email");
-    pick_pres->logout_user_fn();
+    delete_slide_decks();
     delete_user_downloads(runtime().data_folder(), log());
     stop_usage_uploads();
     co_await engine::seconds(logout_seconds);

@@ -2,15 +2,12 @@
 // and an e-mail address on the virtual keyboard, and logs out again.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "app/identity/course_codes.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
-
-namespace course {
-class pick_pres;
-}
 
 namespace usage {
 class app_analysis;
@@ -42,8 +39,9 @@ public:
     // The virtual keyboard types without ending the edit, so submitting reads these copies.
     std::string code_typed_text_TEMP, email_number_typed_text_TEMP;
     CourseCodes course_codes_array;
-    // The panel's own slide picker, placed nowhere and used only to delete every deck at logout.
-    engine::Ref<course::pick_pres> pick_pres;
+    // Set in the scene: the logout of the panel's own slide picker (placed nowhere), which deletes
+    // every slide deck.
+    std::function<void()> delete_slide_decks;
 
     void begin() override;
     void frame() override;

@@ -1,7 +1,8 @@
 #include "app/resources/download_notes.h"
 
 #include "app/resources/resource_request.h"
-#include "platform/runtime/runtime.h"
+#include "platform/files.h"
+#include "platform/scene.h"
 #include "platform/settings.h"
 
 namespace resources {
@@ -13,7 +14,7 @@ void download_notes::begin() {
 engine::Routine download_notes::PostRequestNotes() {
     user_email = settings().get_string("user_email");
     bool stored = false;
-    co_await download_to_file(*this, "/resources/notes", runtime().data_folder() / notes_file_name, stored);
+    co_await download_to_file(*this, "/resources/notes", runtime().data_folder() / engine::notes_file_name, stored);
     if (stored) co_await show_for(success_notes_download, 5);
 }
 

@@ -7,8 +7,6 @@
 
 namespace resources {
 
-inline constexpr const char* notes_file_name = "downloaded_notes.txt";
-
 class download_notes : public engine::Component {
 public:
     std::string user_email;

@@ -1,9 +1,8 @@
 #include "app/resources/download_questions.h"
 
-#include "app/resources/folder_listing.h"
-#include "app/resources/pending_file.h"
 #include "app/resources/resource_request.h"
-#include "platform/runtime/runtime.h"
+#include "platform/files.h"
+#include "platform/scene.h"
 #include "platform/settings.h"
 
 namespace resources {
@@ -52,7 +51,7 @@ bool download_questions::store_question(const std::vector<std::uint8_t>& bytes) 
             return false;
         }
     }
-    if (std::string error; !replace_file(folder / custom_question_name(question_num), bytes, error)) {
+    if (std::string error; !engine::replace_file(folder / custom_question_name(question_num), bytes, error)) {
         log().error(error);
         return false;
     }
@@ -64,7 +63,7 @@ void download_questions::copy_audio_to_10() {
     const fs::path folder = runtime().data_folder() / questions_folder_name;
     if (!fs::is_directory(folder)) return;
     get_audio_from_folder.clear();
-    for (const auto& f : list_files(folder, ".mp3")) get_audio_from_folder.push_back(f.filename().string());
+    for (const auto& f : engine::list_files(folder, ".mp3")) get_audio_from_folder.push_back(f.filename().string());
     const int count = static_cast<int>(get_audio_from_folder.size());
     if (count < 1 || count > 9) return;
     int target = count;

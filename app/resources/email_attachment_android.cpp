@@ -5,10 +5,9 @@
 #include <set>
 #include <string_view>
 
-#include "app/resources/pending_file.h"
-#include "app/resources/slide_decks.h"
 #include "platform/android.h"
-#include "platform/runtime/runtime.h"
+#include "platform/files.h"
+#include "platform/scene.h"
 #include "platform/settings.h"
 
 namespace resources {
@@ -28,7 +27,7 @@ std::string attachment_name(int number) { return "email-attachment" + std::to_st
 
 // Copies the content into `file`, refusing anything that does not begin as a PDF. Returns what
 // went wrong, or an empty text.
-std::string copy_pdf(engine::ContentStream& in, PendingFile& file) {
+std::string copy_pdf(engine::ContentStream& in, engine::PendingFile& file) {
     const auto size = in.size();
     if (!size) return "the document's size cannot be told";
     std::array<std::uint8_t, 64 * 1024> buffer;
@@ -80,7 +79,7 @@ void email_attachment_android::ImportFromIntent() {
     while (fs::exists(fs::path(persistent_path) / attachment_name(number), ec)) ++number;
     pdf_path = persistent_path + "/" + attachment_name(number);
 
-    PendingFile file(pdf_path);
+    engine::PendingFile file(pdf_path);
     if (const std::string problem = copy_pdf(*in, file); !problem.empty()) {
         log().warning("Import refused: " + problem);
         return;
@@ -90,7 +89,8 @@ void email_attachment_android::ImportFromIntent() {
         return;
     }
     settings().set_int("email_attachment_num", number);
-    if (const auto index = slide_deck_index(persistent_path, pdf_path)) settings().set_int("presentation_num", *index);
+    if (const auto index = engine::slide_deck_index(persistent_path, pdf_path))
+        settings().set_int("presentation_num", *index);
 }
 
 }  // namespace resources

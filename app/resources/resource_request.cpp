@@ -1,7 +1,7 @@
 #include "app/resources/resource_request.h"
 
-#include "app/resources/pending_file.h"
 #include "platform/config.h"
+#include "platform/files.h"
 #include "platform/settings.h"
 
 namespace resources {
@@ -37,7 +37,7 @@ engine::Routine download_to_file(engine::Component& owner, std::string path, std
         owner.log().warning(reply.error());
         co_return;
     }
-    if (std::string error; !replace_file(target, reply.bytes(), error)) {
+    if (std::string error; !engine::replace_file(target, reply.bytes(), error)) {
         owner.log().error(error);
         co_return;
     }

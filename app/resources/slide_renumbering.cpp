@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/resources/slide_decks.h"
+#include "platform/files.h"
 #include "platform/scene.h"
 
 namespace resources {
@@ -42,7 +42,7 @@ std::string next_free_deck_name(const fs::path& data_folder, int number) {
 }
 
 void renumber_slide_decks(const fs::path& data_folder, engine::Log& log) {
-    const auto decks = list_slide_decks(data_folder);
+    const auto decks = engine::list_slide_decks(data_folder);
     std::vector<std::pair<fs::path, fs::path>> parked;   // parking name, target
     int next_parking = 1;
     for (std::size_t i = 0; i < decks.size(); ++i) {

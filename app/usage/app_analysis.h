@@ -8,10 +8,11 @@
 
 #include "app/usage/room_table.h"
 #include "platform/scene.h"
+#include "platform/usage_tracker.h"
 
 namespace usage {
 
-class app_analysis : public engine::Component {
+class app_analysis : public engine::Component, public engine::UsageTracker {
 public:
     static constexpr int num_rooms = usage::num_rooms;
 
@@ -45,9 +46,9 @@ public:
 
     void initialise_user_info();
     void send_data_server();
-    void trigger_user_analysis();
-    void send_quiz_results(int quiz_percentage);
-    void send_completed_scenario();
+    void trigger_user_analysis() override;
+    void send_quiz_results(int quiz_percentage) override;
+    void send_completed_scenario() override;
 
 private:
     engine::Routine get_user_info_fn();

@@ -1,6 +1,6 @@
 #include "course/slides/deck_list.h"
 
-#include "app/resources/slide_decks.h"
+#include "platform/files.h"
 
 namespace course {
 namespace {
@@ -14,7 +14,7 @@ void replace_all(std::string& s, const std::string& from, const std::string& to)
 
 std::vector<std::string> deck_list(const std::filesystem::path& data_folder) {
     std::vector<std::string> out;
-    for (const auto& deck : resources::list_slide_decks(data_folder)) out.push_back(deck.string());
+    for (const auto& deck : engine::list_slide_decks(data_folder)) out.push_back(deck.string());
     return out;
 }
 

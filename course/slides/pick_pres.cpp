@@ -1,8 +1,8 @@
 #include "course/slides/pick_pres.h"
 
-#include "app/resources/file_removal.h"
 #include "course/slides/deck_list.h"
 #include "course/slides/slide_deck_viewer.h"
+#include "platform/files.h"
 #include "platform/settings.h"
 
 namespace course {
@@ -123,7 +123,7 @@ void pick_pres::delete_pdf() {
     const int chosen = settings().get_int("presentation_num");
     const auto deck = deck_at(get_files_from_folder, chosen);
     if (!deck) return;
-    resources::remove_logged(*deck, log());
+    engine::remove_logged(*deck, log());
     get_slides_location();
     if (scenes().active_name() == "stats_room") test_start();
     if (deck_count() == chosen) settings().set_int("presentation_num", chosen - 1);

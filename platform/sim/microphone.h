@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/audio_files.h"
 #include "platform/microphone.h"
 
 namespace engine {

@@ -54,7 +54,10 @@ MainRoomLoader main_room_bundle_loader(engine::SceneBuilder& s, engine::Object& 
     loader.canvas_hvn = client_canvas(s, "canvas_hvn");
     loader.canvas_edu = client_canvas(s, "canvas_edu");
     loader.canvas_qnt = client_canvas(s, "canvas_qnt");
-    loader.CourseMain = menu;
+    loader.course_menu_back_to_main = [menu = engine::Ref<course::CourseMain>(menu)] {
+        menu->course_main();
+        menu->non_course_panel();
+    };
     loader.download_info_highlight = highlight(s, main_canvas);
     engine::Object& trigger = hidden(s.object("download_trigger"));
     loader.download_trigger = trigger;

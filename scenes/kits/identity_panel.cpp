@@ -146,7 +146,9 @@ identity::intro_scene_to_main_cs_oculus& identity_panel(engine::SceneBuilder& s,
     // Never shown, so it never lists its decks on a panel of its own.
     engine::Object& picker = s.object("pick_pres", &root);
     picker.set_active(false);
-    panel.pick_pres = picker.add<course::pick_pres>();
+    panel.delete_slide_decks = [decks = engine::Ref<course::pick_pres>(picker.add<course::pick_pres>())] {
+        decks->logout_user_fn();
+    };
 
     keyboard.keyboard_obj = layout.part<engine::VirtualKeyboard>("keyboard_obj");
     keyboard.keyboard_obj->target = panel.InputField_email;

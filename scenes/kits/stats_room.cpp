@@ -207,7 +207,7 @@ private:
             engine::Object& row = s_.object("rec_button" + n, &list);
             auto& b = row.add<engine::Button>();
             b.bind(stats_, &S::play_speech, i);
-            row.add<app::ButtonInteract>();
+            stats_.rec_button_interact[static_cast<std::size_t>(i)] = row.add<app::ButtonInteract>();
             stats_.rec_button[static_cast<std::size_t>(i)] = b;
             stats_.voice_name[static_cast<std::size_t>(i)] = s_.object("voice_name" + n, &row).add<engine::Text>();
             stats_.voice_time[static_cast<std::size_t>(i)] = s_.object("voice_time" + n, &row).add<engine::Text>();

@@ -5,9 +5,9 @@
 #include <optional>
 #include <sstream>
 
-#include "app/usage/app_analysis.h"
 #include "platform/rounding.h"
 #include "platform/settings.h"
+#include "platform/usage_tracker.h"
 #include "speech/room_stats/room_stats.h"
 
 namespace speech {
@@ -83,8 +83,8 @@ void room_stats_cs::store_results() {
     store.set_int("user_speaking_pace", words_per_min);
     store.set_int("user_speech_time", engine::round_half_even(speech_total_time_int));
     store.set_int("user_eye_contact_left", engine::round_half_even(left_per));
-    if (engine::Object* tracker = runtime().find("app_analysis")) {
-        tracker->get<usage::app_analysis>()->trigger_user_analysis();
+    if (engine::UsageTracker* tracker = engine::find_usage_tracker(runtime())) {
+        tracker->trigger_user_analysis();
         log().info("app_analysis script has been triggered");
     }
 }

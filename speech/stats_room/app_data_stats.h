@@ -32,6 +32,8 @@ public:
     engine::Ref<engine::Object> eye_contact_desc, volume_desc, hesitation_desc, pace_desc;
     std::array<engine::Ref<engine::Text>, numb_voice_buttons> voice_name, voice_time;
     std::array<engine::Ref<engine::Button>, numb_voice_buttons> rec_button;
+    // The pointer companion on each row, switched with the row: only rows that hold a recording take it.
+    std::array<engine::Ref<engine::Component>, numb_voice_buttons> rec_button_interact;
     engine::Ref<engine::AudioSource> audiosource_voice;
     engine::Ref<engine::Object> audio_time_market;
     engine::Ref<engine::Text> audio_time_left;

@@ -1,18 +1,17 @@
 // The notes tab: deletes the downloaded speaker notes and the notes file on external storage.
-#include "app/resources/download_notes.h"
-#include "app/resources/file_removal.h"
 #include "platform/android.h"
+#include "platform/files.h"
 #include "platform/settings.h"
 #include "speech/stats_room/app_data_stats.h"
 
 namespace speech {
 
-using resources::remove_logged;
+using engine::remove_logged;
 
 // The external-storage folder is stored relative to the device's working directory; without it
 // (or with an absolute value, which is none of ours) there is no notes file of ours to delete.
 void app_data_stats::delete_notes() {
-    remove_logged(runtime().data_folder() / resources::notes_file_name, log());
+    remove_logged(runtime().data_folder() / engine::notes_file_name, log());
     const std::filesystem::path folder = settings().get_string("internal_storage_location");
     if (!folder.empty() && folder.is_relative())
         remove_logged(service<engine::Android>().working_directory() / folder / "notes.txt", log());

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <system_error>
 
-#include "app/resources/pending_file.h"
-#include "app/ui/button_interact.h"
+#include "platform/audio_files.h"
 #include "platform/config.h"
+#include "platform/files.h"
 #include "platform/settings.h"
 #include "platform/web.h"
 #include "speech/stats_room/app_data_stats.h"
@@ -70,7 +70,7 @@ void app_data_stats::fill_recording_rows() {
         // Rows that hold a recording are pressable again after a reload.
         const bool filled = !voice_time[i]->text().empty();
         rec_button[i]->interactable = filled;
-        if (auto* dwell = rec_button[i]->object().get<app::ButtonInteract>()) dwell->set_enabled(filled);
+        if (rec_button_interact[i]) rec_button_interact[i]->set_enabled(filled);
     }
 }
 
@@ -95,7 +95,7 @@ engine::Routine app_data_stats::play(int speech_num) {
         co_await r;
         std::string error;
         if (r.failed()) log().warning(r.error());
-        else if (!resources::replace_file(copy, r.bytes(), error)) log().error("Cannot write " + copy.string() + ": " + error);
+        else if (!engine::replace_file(copy, r.bytes(), error)) log().error("Cannot write " + copy.string() + ": " + error);
     }
     const engine::ClipResult clip = engine::load_clip("file:///" + copy.string());
     load_speech->set_active(false);

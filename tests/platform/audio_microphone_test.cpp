@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "drive/driver.h"
+#include "platform/audio_files.h"
 #include "drive/script.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <fstream>
 
-#include "platform/audio.h"
+#include "platform/audio_files.h"
 #include "drive/driver.h"
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include "platform/real/pocketsphinx_speech.h"
 #include "drive/driver.h"
+#include "platform/audio_files.h"
 
 namespace {
 

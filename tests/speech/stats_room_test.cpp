@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "app/ui/button_interact.h"
-#include "platform/audio.h"
+#include "platform/audio_files.h"
 #include "platform/sim/web_server.h"
 #include "speech/stats_room/app_data_stats.h"
 #include "drive/driver.h"

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "app/resources/slide_decks.h"
+#include "platform/files.h"
 #include "tests/app/resources/resource_fixture.h"
 
 namespace {
@@ -185,7 +185,7 @@ TEST(SlideDecks, AFailedDownloadChangesNothingStored) {
     d.web().on_post("/resources/slides", Response::status(404));
     d.load("main_room_1");
     d.run_for(5);
-    EXPECT_EQ(resources::list_slide_decks(d.data_folder()).size(), 1u);
+    EXPECT_EQ(engine::list_slide_decks(d.data_folder()).size(), 1u);
     EXPECT_EQ(d.settings().get_int("presentation_num", -1), 0);
     EXPECT_FALSE(d.shown("success_slides_download"));
     EXPECT_EQ(d.web().count("/resources/slides"), 1u) << "no confirmation";

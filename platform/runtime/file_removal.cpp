@@ -1,10 +1,12 @@
-#include "app/resources/file_removal.h"
+#include "platform/files.h"
 
 #include <system_error>
 
-namespace resources {
+#include "platform/runtime/log.h"
 
-bool remove_logged(const std::filesystem::path& path, engine::Log& log) {
+namespace engine {
+
+bool remove_logged(const std::filesystem::path& path, Log& log) {
     std::error_code ec;
     const auto removed = std::filesystem::remove_all(path, ec);
     if (ec) {
@@ -14,4 +16,4 @@ bool remove_logged(const std::filesystem::path& path, engine::Log& log) {
     return removed > 0;
 }
 
-}  // namespace resources
+}  // namespace engine

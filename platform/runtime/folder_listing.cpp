@@ -1,10 +1,10 @@
-#include "app/resources/folder_listing.h"
+#include "platform/files.h"
 
 #include <algorithm>
 #include <cctype>
 #include <string>
 
-namespace resources {
+namespace engine {
 namespace {
 
 bool is_digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
@@ -54,4 +54,4 @@ std::vector<std::filesystem::path> list_files(const std::filesystem::path& folde
     return files;
 }
 
-}  // namespace resources
+}  // namespace engine

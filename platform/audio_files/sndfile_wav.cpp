@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/audio.h"
+#include "platform/audio_files.h"
 
 namespace engine {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "platform/audio.h"
+#include "platform/audio_files.h"
 
 namespace engine {
 namespace {

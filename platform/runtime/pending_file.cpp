@@ -1,6 +1,6 @@
-#include "app/resources/pending_file.h"
+#include "platform/files.h"
 
-namespace resources {
+namespace engine {
 
 PendingFile::PendingFile(std::filesystem::path target)
     : target_(std::move(target)), temp_(target_.parent_path() / ("." + target_.filename().string() + ".part")) {
@@ -51,4 +51,4 @@ bool replace_file(const std::filesystem::path& target, std::span<const std::uint
     return false;
 }
 
-}  // namespace resources
+}  // namespace engine

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/audio.h"
+#include "platform/audio_files.h"
 
 namespace engine {
 

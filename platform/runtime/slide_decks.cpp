@@ -1,10 +1,8 @@
-#include "app/resources/slide_decks.h"
+#include "platform/files.h"
 
 #include <algorithm>
 
-#include "app/resources/folder_listing.h"
-
-namespace resources {
+namespace engine {
 
 std::vector<std::filesystem::path> list_slide_decks(const std::filesystem::path& data_folder) {
     return list_files(data_folder, ".pdf");
@@ -17,4 +15,4 @@ std::optional<int> slide_deck_index(const std::filesystem::path& data_folder, co
     return static_cast<int>(it - decks.begin());
 }
 
-}  // namespace resources
+}  // namespace engine
