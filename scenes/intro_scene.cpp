@@ -202,7 +202,9 @@ void wire(C& component, const ObjectRef<C> (&refs)[N], const Layout& l) {
     for (const auto& r : refs) component.*r.field = l[r.name];
 }
 
-void build_intro_scene(engine::SceneBuilder& s) {
+}  // namespace
+
+void intro_scene(engine::SceneBuilder& s, const SceneKits& own) {
     kits::camera_rig(s);
     kits::event_hub(s);
     kits::usage_tracker(s);
@@ -230,10 +232,7 @@ void build_intro_scene(engine::SceneBuilder& s) {
     permissions.statusText = layout["statusText"].get<engine::Text>();
     pages.identity_page = kits::identity_fields(s, layout["canvas_code"], pages);
     kits::registration_fields(s, layout["canvas_free_user"], pages);
+    place(s, own);
 }
-
-}  // namespace
-
-void register_intro_scene(engine::SceneRegistry& reg) { reg.add("intro_scene", build_intro_scene); }
 
 }  // namespace scenes

@@ -1,8 +1,6 @@
 #include "scenes/kits/client_scenes.h"
 
-#include <algorithm>
 #include <memory>
-#include <string_view>
 
 #include "app/branding/brevant_meeting.h"
 #include "app/branding/halvorn_script.h"
@@ -11,8 +9,6 @@
 
 namespace kits {
 namespace {
-
-void brevant_meeting(engine::SceneBuilder& s) { s.object("brevant_meeting").add<branding::brevant_meeting>(); }
 
 engine::Object& shown(engine::Object& o, bool on) {
     o.set_active(on);
@@ -32,6 +28,10 @@ engine::Object& button(engine::SceneBuilder& s, const char* name, engine::Object
     o.add<engine::Button>().bind(target, op);
     return o;
 }
+
+}  // namespace
+
+void brevant_meeting(engine::SceneBuilder& s) { s.object("brevant_meeting").add<branding::brevant_meeting>(); }
 
 // The board room: the video on its surface, the quality buttons on their panel, the keep buttons.
 void halvorn(engine::SceneBuilder& s) {
@@ -67,25 +67,6 @@ void zmc_room(engine::SceneBuilder& s) {
     room.intro_panels = intro;
     button(s, "load_room1", &intro, "First video", room, &Z::load_room1);
     button(s, "load_room2", &intro, "Second video", room, &Z::load_room2);
-}
-
-struct ClientScene {
-    std::string_view scene;
-    void (*fit_out)(engine::SceneBuilder&);
-};
-
-constexpr ClientScene client_scenes[] = {
-    {"brevant_meeting", brevant_meeting},
-    {"halvorn", halvorn},
-    {"zmc_room", zmc_room},
-};
-
-}  // namespace
-
-void client_scene(engine::SceneBuilder& s) {
-    const auto it = std::find_if(std::begin(client_scenes), std::end(client_scenes),
-                                 [&](const ClientScene& c) { return c.scene == s.name(); });
-    if (it != std::end(client_scenes)) it->fit_out(s);
 }
 
 }  // namespace kits

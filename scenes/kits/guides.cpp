@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "app/guide/app_guide.h"
+#include "app/guide/app_guide_room.h"
 #include "platform/config.h"
 #include "platform/ui.h"
 #include "scenes/kits/videos.h"
 
 namespace kits {
-guide::app_guide& video_guide(engine::SceneBuilder& s) {
+void video_guide(engine::SceneBuilder& s) {
     auto& g = s.object("app_guide").add<guide::app_guide>();
     g.intro_canvas1 = s.object("intro_canvas1");
     button(s, "begin_video_fn1", g.intro_canvas1.get()).bind(g, &guide::app_guide::begin_video_fn1);
@@ -32,10 +34,9 @@ guide::app_guide& video_guide(engine::SceneBuilder& s) {
     screen.add<engine::Renderer>();
     g.scrMedia = screen.add<engine::VideoPlayer>();
     g.scrMedia->source = s.runtime().config().media_host + std::string(guide_video_path);
-    return g;
 }
 
-guide::app_guide_room& feature_guide(engine::SceneBuilder& s) {
+void feature_guide(engine::SceneBuilder& s) {
     auto& g = s.object("app_guide_room").add<guide::app_guide_room>();
     g.feature_text_holder = s.object("feature_text_holder").add<engine::Text>();
     g.feature_img1 = s.object("feature_img1").add<engine::Image>();
@@ -45,7 +46,6 @@ guide::app_guide_room& feature_guide(engine::SceneBuilder& s) {
         b.bind(g, &guide::app_guide_room::user_feature_select, n);
         g.feature_button[static_cast<std::size_t>(n)] = b;
     }
-    return g;
 }
 
 }  // namespace kits

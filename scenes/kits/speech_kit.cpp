@@ -171,4 +171,7 @@ engine::Object& speech_kit(engine::SceneBuilder& s, SpeechKitOptions options) {
     return mic;
 }
 
+void speech_panel(engine::SceneBuilder& s) { speech_kit(s); }
+void live_feedback_speech_panel(engine::SceneBuilder& s) { speech_kit(s, {.live_feedback = true}); }
+
 }  // namespace kits

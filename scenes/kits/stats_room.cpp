@@ -239,7 +239,6 @@ private:
 }  // namespace
 
 void stats_room(engine::SceneBuilder& s) {
-    if (s.name() != "stats_room") return;
     auto& stats = s.object("app_data_stats").add<app_data_stats>();
     Layout(s, stats).build();
 }

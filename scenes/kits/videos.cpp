@@ -1,6 +1,11 @@
 #include "scenes/kits/videos.h"
 
 #include <memory>
+#include <string_view>
+
+#include "app/video/media_room_control.h"
+#include "app/video/room_videos.h"
+#include "app/video/video_player_training.h"
 
 namespace kits {
 namespace {
@@ -19,6 +24,17 @@ constexpr TrainingButton training_buttons[] = {
     {"load_vid10", &Training::load_vid10},
 };
 
+template <class Video>
+void room_video(engine::SceneBuilder& s, std::string name) {
+    engine::Object& surface = s.object("scrMedia2");
+    surface.add<engine::Renderer>();
+    auto& player = surface.add<engine::VideoPlayer>();
+    engine::Object& loading_sign = s.object("loading_video");
+    auto& video = s.object(std::move(name)).add<Video>();
+    video.scrMedia2 = player;
+    video.loading_video = loading_sign;
+}
+
 }  // namespace
 
 engine::Object& hidden(engine::Object& o) {
@@ -30,13 +46,11 @@ engine::Button& button(engine::SceneBuilder& s, std::string name, engine::Object
     return s.object(std::move(name), parent).add<engine::Button>();
 }
 
-RoomVideoParts room_video_parts(engine::SceneBuilder& s) {
-    engine::Object& surface = s.object("scrMedia2");
-    surface.add<engine::Renderer>();
-    return {surface.add<engine::VideoPlayer>(), s.object("loading_video")};
-}
+void charity_video(engine::SceneBuilder& s) { room_video<video::load_charity_video>(s, "load_charity_video"); }
+void theatre_video(engine::SceneBuilder& s) { room_video<video::load_theatre_video>(s, "load_theatre_video"); }
+void quintera_video(engine::SceneBuilder& s) { room_video<video::load_quintera_video>(s, "load_quintera_video"); }
 
-video::media_room_control& media_room(engine::SceneBuilder& s) {
+void media_room(engine::SceneBuilder& s) {
     engine::Object& host = s.object("media_room_control");
     auto& control = host.add<video::media_room_control>();
     auto& training = host.add<Training>();
@@ -72,7 +86,6 @@ video::media_room_control& media_room(engine::SceneBuilder& s) {
     control.video_buttons_button = s.object("video_buttons_button", controls);
     button(s, "play_video", control.video_buttons_button.get()).bind(training, &Training::play_video);
     button(s, "pause_video", control.video_buttons_button.get()).bind(training, &Training::pause_video);
-    return control;
 }
 
 }  // namespace kits
