@@ -1,6 +1,4 @@
-// The speaking-anxiety rooms: reached by no opener, and holding intro panels of their own.
-#include <string_view>
-
+// The speaking-anxiety room: reached by no opener, and holding intro panels of its own.
 #include "scenes/families.h"
 #include "scenes/kits/camera_rig.h"
 #include "scenes/kits/event_hub.h"
@@ -9,20 +7,14 @@
 #include "scenes/kits/usage_tracker.h"
 
 namespace scenes {
-namespace {
 
-constexpr std::string_view anxiety_rooms[] = {"anx_impromptu", "anx_speech_test"};
-
-void fit_out_anxiety_room(engine::SceneBuilder& s) {
+void anxiety_room(engine::SceneBuilder& s, const SceneKits& own) {
     kits::camera_rig(s);
     kits::event_hub(s);
     kits::usage_tracker(s);
     kits::main_menu_button(s);
     kits::intro_panels(s);
+    place(s, own);
 }
-
-}  // namespace
-
-void register_anxiety_rooms(engine::SceneRegistry& reg) { register_each(reg, anxiety_rooms, fit_out_anxiety_room); }
 
 }  // namespace scenes

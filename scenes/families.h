@@ -1,25 +1,22 @@
-// Each scene family registers its scenes; registry.cpp calls them all. A family's scenes are
-// fitted out by one builder in its file: a kit that every scene of the family holds is one more
-// call there.
+// The floor plans of the scene families, one file each: what every scene of a family holds, and
+// where the scene's own kits, named by its row of the scene table, go. Where a plan places them
+// fixes the order in which the scene's objects begin, run each frame and appear in a dump.
 #pragma once
 
-#include <span>
-#include <string_view>
-
 #include "platform/scene.h"
+#include "scenes/scene_table.h"
 
 namespace scenes {
 
-// Registers each of `names` with the same builder.
-void register_each(engine::SceneRegistry& reg, std::span<const std::string_view> names,
-                   const engine::SceneBuildFn& build);
+void intro_scene(engine::SceneBuilder& s, const SceneKits& own);
+void main_room(engine::SceneBuilder& s, const SceneKits& own);
+void base_room(engine::SceneBuilder& s, const SceneKits& own);
+void course_variant(engine::SceneBuilder& s, const SceneKits& own);
+void standalone_scene(engine::SceneBuilder& s, const SceneKits& own);
+void anxiety_room(engine::SceneBuilder& s, const SceneKits& own);
+void live_room(engine::SceneBuilder& s, const SceneKits& own);
 
+// The start-up scene's row alone, for a registry that stands other scenes beside it.
 void register_intro_scene(engine::SceneRegistry& reg);
-void register_main_room(engine::SceneRegistry& reg);
-void register_base_rooms(engine::SceneRegistry& reg);
-void register_course_variants(engine::SceneRegistry& reg);
-void register_standalone_scenes(engine::SceneRegistry& reg);
-void register_anxiety_rooms(engine::SceneRegistry& reg);
-void register_live_rooms(engine::SceneRegistry& reg);
 
 }  // namespace scenes

@@ -198,11 +198,13 @@ const ObjectRef<Permissions> permission_refs[] = {
 };
 
 template <class C, std::size_t N>
-void wire(C& component, const ObjectRef<C> (&refs)[N], const Layout& l) {
-    for (const auto& r : refs) component.*r.field = l[r.name];
+void wire(engine::SceneBuilder& s, C& component, const ObjectRef<C> (&refs)[N], const Layout& l) {
+    for (const auto& r : refs) s.wire(component, component.*r.field, r.name, l[r.name]);
 }
 
-void build_intro_scene(engine::SceneBuilder& s) {
+}  // namespace
+
+void intro_scene(engine::SceneBuilder& s, const SceneKits& own) {
     kits::camera_rig(s);
     kits::event_hub(s);
     kits::usage_tracker(s);
@@ -220,20 +222,18 @@ void build_intro_scene(engine::SceneBuilder& s) {
         const Binder bind{layout.place(row), pages, headset, permissions};
         for (const Op& op : row.ops) std::visit(bind, op);
     }
-    wire(pages, page_refs, layout);
-    wire(headset, headset_refs, layout);
-    wire(permissions, permission_refs, layout);
-    pages.scroll_view = layout["scroll_view"].get<engine::ScrollArea>();
-    pages.scroll_view->content = pages.text_info_obj;
-    pages.guide_menu_intro = layout["guide_menu_intro"].get<engine::Text>();
-    pages.guide_menu_features = layout["guide_menu_features"].get<engine::Text>();
-    permissions.statusText = layout["statusText"].get<engine::Text>();
-    pages.identity_page = kits::identity_fields(s, layout["canvas_code"], pages);
+    wire(s, pages, page_refs, layout);
+    wire(s, headset, headset_refs, layout);
+    wire(s, permissions, permission_refs, layout);
+    auto& scroll_view = *layout["scroll_view"].get<engine::ScrollArea>();
+    s.wire(pages, pages.scroll_view, "scroll_view", scroll_view);
+    s.wire(scroll_view, scroll_view.content, "content", pages.text_info_obj);
+    s.wire(pages, pages.guide_menu_intro, "guide_menu_intro", layout["guide_menu_intro"].get<engine::Text>());
+    s.wire(pages, pages.guide_menu_features, "guide_menu_features", layout["guide_menu_features"].get<engine::Text>());
+    s.wire(permissions, permissions.statusText, "statusText", layout["statusText"].get<engine::Text>());
+    s.wire(pages, pages.identity_page, "identity_page", kits::identity_fields(s, layout["canvas_code"], pages));
     kits::registration_fields(s, layout["canvas_free_user"], pages);
+    place(s, own);
 }
-
-}  // namespace
-
-void register_intro_scene(engine::SceneRegistry& reg) { reg.add("intro_scene", build_intro_scene); }
 
 }  // namespace scenes

@@ -25,7 +25,9 @@ engine::Object& opener_menu(engine::SceneBuilder& s) {
     return menu;
 }
 
-void fit_out_main_room(engine::SceneBuilder& s) {
+}  // namespace
+
+void main_room(engine::SceneBuilder& s, const SceneKits& own) {
     engine::Object& rig = kits::camera_rig(s);
     engine::Object& hub = kits::event_hub(s);
     const kits::DeviceObjects device = kits::device_setup(s);
@@ -41,10 +43,7 @@ void fit_out_main_room(engine::SceneBuilder& s) {
                                               .download_trigger = loader.download_trigger,
                                               .event_hub = hub});
     kits::branding(s, {hub, menu, courses, loader.loader, *identity.logout_button1});
+    place(s, own);
 }
-
-}  // namespace
-
-void register_main_room(engine::SceneRegistry& reg) { reg.add("main_room_1", fit_out_main_room); }
 
 }  // namespace scenes

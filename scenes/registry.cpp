@@ -1,26 +1,27 @@
 #include "scenes/registry.h"
 
+#include <algorithm>
 #include <string>
 
 #include "scenes/families.h"
 
 namespace scenes {
+namespace {
 
-void register_each(engine::SceneRegistry& reg, std::span<const std::string_view> names,
-                   const engine::SceneBuildFn& build) {
-    for (std::string_view name : names) reg.add(std::string(name), build);
+void register_row(engine::SceneRegistry& reg, const SceneRow& row) {
+    reg.add(std::string(row.scene), [row = &row](engine::SceneBuilder& s) { row->builder(s, row->kits); });
+}
+
+}  // namespace
+
+void register_intro_scene(engine::SceneRegistry& reg) {
+    register_row(reg, *std::ranges::find(scene_table(), "intro_scene", &SceneRow::scene));
 }
 
 const engine::SceneRegistry& registry() {
     static const engine::SceneRegistry r = [] {
         engine::SceneRegistry reg;
-        register_intro_scene(reg);
-        register_main_room(reg);
-        register_base_rooms(reg);
-        register_course_variants(reg);
-        register_standalone_scenes(reg);
-        register_anxiety_rooms(reg);
-        register_live_rooms(reg);
+        for (const SceneRow& row : scene_table()) register_row(reg, row);
         return reg;
     }();
     return r;

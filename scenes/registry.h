@@ -1,4 +1,4 @@
-// Every named scene of the application and its builder.
+// Every scene of the application: each row of the scene table, registered under its name.
 #pragma once
 
 #include "platform/scene.h"

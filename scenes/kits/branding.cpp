@@ -32,18 +32,18 @@ branding::company_script& branding(engine::SceneBuilder& s, const BrandingPlaces
         engine::Object& o = s.object(logo.name, &places.main_canvas);
         o.add<engine::Image>();
         o.set_active(false);
-        edition.*logo.field = o;
+        s.wire(edition, edition.*logo.field, logo.name, o);
     }
-    edition.app_title = text(s, "app_title", places.main_canvas, "Rostrava");
-    edition.company_name = text(s, "company_name", places.main_canvas, "");
-    edition.rostrava_logo = places.courses.rostrava_logo;
-    edition.canvas_main_panel = places.courses.canvas_main;
-    edition.canvas_halvorn = places.courses.canvas_halvorn;
-    edition.canvas_brevant = places.courses.canvas_brevant;
-    edition.canvas_jox = places.loader.canvas_jox;
-    edition.canvas_quenby = places.loader.canvas_edu;
-    edition.canvas_quintera = places.loader.canvas_qnt;
-    edition.logout_button1 = places.logout_button1;
+    s.wire(edition, edition.app_title, "app_title", text(s, "app_title", places.main_canvas, "Rostrava"));
+    s.wire(edition, edition.company_name, "company_name", text(s, "company_name", places.main_canvas, ""));
+    s.wire(edition, edition.rostrava_logo, "rostrava_logo", places.courses.rostrava_logo);
+    s.wire(edition, edition.canvas_main_panel, "canvas_main_panel", places.courses.canvas_main);
+    s.wire(edition, edition.canvas_halvorn, "canvas_halvorn", places.courses.canvas_halvorn);
+    s.wire(edition, edition.canvas_brevant, "canvas_brevant", places.courses.canvas_brevant);
+    s.wire(edition, edition.canvas_jox, "canvas_jox", places.loader.canvas_jox);
+    s.wire(edition, edition.canvas_quenby, "canvas_quenby", places.loader.canvas_edu);
+    s.wire(edition, edition.canvas_quintera, "canvas_quintera", places.loader.canvas_qnt);
+    s.wire(edition, edition.logout_button1, "logout_button1", places.logout_button1);
     return edition;
 }
 

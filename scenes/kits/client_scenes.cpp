@@ -1,8 +1,6 @@
 #include "scenes/kits/client_scenes.h"
 
-#include <algorithm>
 #include <memory>
-#include <string_view>
 
 #include "app/branding/brevant_meeting.h"
 #include "app/branding/halvorn_script.h"
@@ -11,8 +9,6 @@
 
 namespace kits {
 namespace {
-
-void brevant_meeting(engine::SceneBuilder& s) { s.object("brevant_meeting").add<branding::brevant_meeting>(); }
 
 engine::Object& shown(engine::Object& o, bool on) {
     o.set_active(on);
@@ -33,25 +29,33 @@ engine::Object& button(engine::SceneBuilder& s, const char* name, engine::Object
     return o;
 }
 
+}  // namespace
+
+void brevant_meeting(engine::SceneBuilder& s) { s.object("brevant_meeting").add<branding::brevant_meeting>(); }
+
 // The board room: the video on its surface, the quality buttons on their panel, the keep buttons.
 void halvorn(engine::SceneBuilder& s) {
     using H = branding::halvorn_script;
     auto& room = s.object("halvorn_script").add<H>();
-    room.scrMedia = s.object("scrMedia").add<engine::VideoPlayer>();
+    s.wire(room, room.scrMedia, "scrMedia", s.object("scrMedia").add<engine::VideoPlayer>());
     room.scrMedia->play_on_load = true;
-    room.videoObj = s.object("videoObj").add<engine::Renderer>();
+    s.wire(room, room.videoObj, "videoObj", s.object("videoObj").add<engine::Renderer>());
     room.newMaterialRef = std::make_shared<engine::Material>(engine::Material{.name = "blank", .color = engine::Color::black()});
-    room.loading_video = text(s, "loading_video", nullptr, "Loading video...").object();
+    s.wire(room, room.loading_video, "loading_video", text(s, "loading_video", nullptr, "Loading video...").object());
     engine::Object& panel = s.object("vid_resolution_panel");
     panel.add<engine::Canvas>();
-    room.vid_resolution_panel = panel;
-    room.lower_res_btn_off = button(s, "lower_res_btn_off", &panel, "Lower quality", room, &H::load_halvorn_low_qual);
-    room.lower_res_btn_on = shown(button(s, "lower_res_btn_on", &panel, "Higher quality", room, &H::load_halvorn_high_qual), false);
+    s.wire(room, room.vid_resolution_panel, "vid_resolution_panel", panel);
+    s.wire(room, room.lower_res_btn_off, "lower_res_btn_off",
+           button(s, "lower_res_btn_off", &panel, "Lower quality", room, &H::load_halvorn_low_qual));
+    s.wire(room, room.lower_res_btn_on, "lower_res_btn_on",
+           shown(button(s, "lower_res_btn_on", &panel, "Higher quality", room, &H::load_halvorn_high_qual), false));
     button(s, "hide_vid_resolution_panel", &panel, "Close", room, &H::hide_vid_resolution_panel);
-    room.download_btn = button(s, "download_btn", nullptr, "Keep on this device", room, &H::download_vid);
+    s.wire(room, room.download_btn, "download_btn",
+           button(s, "download_btn", nullptr, "Keep on this device", room, &H::download_vid));
     engine::Object& downloading = shown(s.object("downloading_btn"), false);
-    room.downloading_btn = downloading;
-    room.downloading_btn_text = text(s, "downloading_btn_text", &downloading, "0%");
+    s.wire(room, room.downloading_btn, "downloading_btn", downloading);
+    s.wire(room, room.downloading_btn_text, "downloading_btn_text",
+           text(s, "downloading_btn_text", &downloading, "0%"));
     button(s, "unload_vid", nullptr, "Stop video", room, &H::unload_vid);
 }
 
@@ -59,33 +63,15 @@ void halvorn(engine::SceneBuilder& s) {
 void zmc_room(engine::SceneBuilder& s) {
     using Z = branding::zmc_script;
     auto& room = s.object("zmc_script").add<Z>();
-    room.scrMedia2 = s.object("scrMedia2").add<engine::VideoPlayer>();
-    room.loading_video = shown(text(s, "loading_video", nullptr, "Loading video...").object(), false);
-    room.pres_slides = s.object("pres_slides");
+    s.wire(room, room.scrMedia2, "scrMedia2", s.object("scrMedia2").add<engine::VideoPlayer>());
+    s.wire(room, room.loading_video, "loading_video",
+           shown(text(s, "loading_video", nullptr, "Loading video...").object(), false));
+    s.wire(room, room.pres_slides, "pres_slides", s.object("pres_slides"));
     engine::Object& intro = s.object("intro_panels");
     intro.add<engine::Canvas>();
-    room.intro_panels = intro;
+    s.wire(room, room.intro_panels, "intro_panels", intro);
     button(s, "load_room1", &intro, "First video", room, &Z::load_room1);
     button(s, "load_room2", &intro, "Second video", room, &Z::load_room2);
-}
-
-struct ClientScene {
-    std::string_view scene;
-    void (*fit_out)(engine::SceneBuilder&);
-};
-
-constexpr ClientScene client_scenes[] = {
-    {"brevant_meeting", brevant_meeting},
-    {"halvorn", halvorn},
-    {"zmc_room", zmc_room},
-};
-
-}  // namespace
-
-void client_scene(engine::SceneBuilder& s) {
-    const auto it = std::find_if(std::begin(client_scenes), std::end(client_scenes),
-                                 [&](const ClientScene& c) { return c.scene == s.name(); });
-    if (it != std::end(client_scenes)) it->fit_out(s);
 }
 
 }  // namespace kits

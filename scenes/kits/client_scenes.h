@@ -1,12 +1,17 @@
-// What the client editions' own scenes hold beyond their family's kits: the Brevant meeting's
-// slide-screen removal, the Halvorn board room's video and the zmc room's two videos.
+// What the client editions' own scenes hold beyond their family's plan, one kit each.
 #pragma once
 
 #include "platform/scene.h"
 
 namespace kits {
 
-// Fits out the scene being built when it is one of the client scenes; any other does nothing.
-void client_scene(engine::SceneBuilder& s);
+// The Brevant meeting: the slide screen of its base room removed.
+void brevant_meeting(engine::SceneBuilder& s);
+
+// The Halvorn board room: its video with the quality and keep-on-device buttons.
+void halvorn(engine::SceneBuilder& s);
+
+// The zmc room: its two videos, offered by its intro panel.
+void zmc_room(engine::SceneBuilder& s);
 
 }  // namespace kits

@@ -30,12 +30,12 @@ engine::Object& button(engine::SceneBuilder& s, const std::string& name, engine:
 course::CourseMain& course_menu(engine::SceneBuilder& s, engine::Object& main_canvas) {
     auto& menu = s.object("CourseMain").add<CourseMain>();
     engine::Object& canvas_main = s.object("canvas_main", &main_canvas);
-    menu.canvas_main = canvas_main;
+    s.wire(menu, menu.canvas_main, "canvas_main", canvas_main);
     for (const CourseMain::Course& c : CourseMain::courses) {
         // Each canvas is named as its field: "course_sales" opens "canvas_sales".
         engine::Object& canvas = s.object("canvas_" + std::string(c.operation.substr(std::string_view("course_").size())), &main_canvas);
         canvas.set_active(false);
-        menu.*c.canvas = canvas;
+        s.wire(menu, menu.*c.canvas, canvas.name(), canvas);
         button(s, "course_main", canvas, menu, &CourseMain::course_main);
     }
     for (std::size_t i = 0; i < CourseMain::courses.size(); ++i) {
@@ -46,7 +46,7 @@ course::CourseMain& course_menu(engine::SceneBuilder& s, engine::Object& main_ca
     }
     engine::Object& logo = s.object("rostrava_logo", &main_canvas);
     logo.add<engine::Image>();
-    menu.rostrava_logo = logo;
+    s.wire(menu, menu.rostrava_logo, "rostrava_logo", logo);
     return menu;
 }
 
@@ -56,12 +56,14 @@ course::course_desc& course_catalogue(engine::SceneBuilder& s, engine::Object& m
     engine::Object& panel = s.object("course_desc_panel");
     panel.add<engine::CurvedCanvas>();
     panel.set_active(false);
-    desc.main_canvas = main_canvas;
-    desc.course_desc_panel = panel;
+    s.wire(desc, desc.main_canvas, "main_canvas", main_canvas);
+    s.wire(desc, desc.course_desc_panel, "course_desc_panel", panel);
     auto text = [&](const std::string& name) -> engine::Text& { return s.object(name, &panel).add<engine::Text>(); };
-    desc.course_title = text("course_title");
-    for (std::size_t i = 0; i < desc.course_overview.size(); ++i) desc.course_overview[i] = text("course_overview" + std::to_string(i));
-    for (std::size_t i = 0; i < desc.course_learn.size(); ++i) desc.course_learn[i] = text("course_learn" + std::to_string(i));
+    s.wire(desc, desc.course_title, "course_title", text("course_title"));
+    for (std::size_t i = 0; i < desc.course_overview.size(); ++i)
+        s.wire(desc, desc.course_overview, "course_overview", i, text("course_overview" + std::to_string(i)));
+    for (std::size_t i = 0; i < desc.course_learn.size(); ++i)
+        s.wire(desc, desc.course_learn, "course_learn", i, text("course_learn" + std::to_string(i)));
     button(s, "back_to_canvas_main", panel, desc, &course_desc::back_to_canvas_main);
     struct Entry {
         const char* name;

@@ -26,9 +26,9 @@ DeviceObjects device_setup(engine::SceneBuilder& s) {
     made.app_stats.add<speech::app_stats>();
     s.object("app_time_days_row").add<speech::app_time_days_row>();
     auto& headset = s.object("daydream_headset").add<app::daydream_headset>();
-    headset.oculus_go_obj = made.oculus_go_obj;
-    headset.app_analysis = made.app_analysis;
-    headset.app_stats = made.app_stats;
+    s.wire(headset, headset.oculus_go_obj, "oculus_go_obj", made.oculus_go_obj);
+    s.wire(headset, headset.app_analysis, "app_analysis", made.app_analysis);
+    s.wire(headset, headset.app_stats, "app_stats", made.app_stats);
     return made;
 }
 

@@ -1,8 +1,8 @@
 // The two help-guide scenes' pieces: the video guide's cinema and the feature guide's pages.
 #pragma once
 
-#include "app/guide/app_guide.h"
-#include "app/guide/app_guide_room.h"
+#include <string_view>
+
 #include "platform/scene.h"
 
 namespace kits {
@@ -14,10 +14,10 @@ inline constexpr std::string_view guide_video_path = "/app_media/app_guide/app_g
 // video_canvas (hidden) / play_button, pause_button (hidden), seek_to_time, feature_pos0 ..
 // feature_pos7; chairs_obj, cinema_obj, loading_video, internet_connection (hidden); scrMedia
 // (the player on its screen, its source the guide video).
-guide::app_guide& video_guide(engine::SceneBuilder& s);
+void video_guide(engine::SceneBuilder& s);
 
 // app_guide_room; feature_text_holder; feature_img1, feature_img2; feature_button0 ..
 // feature_button8, each choosing its page.
-guide::app_guide_room& feature_guide(engine::SceneBuilder& s);
+void feature_guide(engine::SceneBuilder& s);
 
 }  // namespace kits

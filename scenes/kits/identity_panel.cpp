@@ -56,6 +56,7 @@ template <class T>
 struct Wire {
     const char* name;
     engine::Ref<T> Panel::*field;
+    const char* field_name = name;   // the reference is named after its object unless said here
 };
 
 const Wire<engine::Object> panel_objects[] = {
@@ -80,8 +81,8 @@ const Wire<engine::Text> panel_texts[] = {
 const Wire<engine::InputField> panel_fields[] = {
     {"InputField_course", &Panel::InputField_course},
     {"InputField_email", &Panel::InputField_email},
-    {"InputField_course", &Panel::code_typed_text},
-    {"InputField_email", &Panel::email_number_typed_text},
+    {"InputField_course", &Panel::code_typed_text, "code_typed_text"},
+    {"InputField_email", &Panel::email_number_typed_text, "email_number_typed_text"},
 };
 
 class Layout {
@@ -135,14 +136,16 @@ identity::intro_scene_to_main_cs_oculus& identity_panel(engine::SceneBuilder& s,
     Layout layout(s, root);
     for (const Part& p : parts) std::visit(Binder{layout.place(p).get<engine::Button>(), panel, keyboard}, p.op);
 
-    for (const auto& w : panel_objects) panel.*w.field = layout[w.name];
-    for (const auto& w : panel_texts) panel.*w.field = layout.part<engine::Text>(w.name);
-    for (const auto& w : panel_fields) panel.*w.field = layout.part<engine::InputField>(w.name);
-    panel.button_submit_code = layout.part<engine::Button>("button_submit_code");
-    panel.main_canvas = places.main_canvas;
-    panel.reticle_pointer = places.camera_rig.child(reticle_path)->get<engine::Renderer>();
-    panel.download_trigger = places.download_trigger;
-    panel.EventHub = places.event_hub;
+    for (const auto& w : panel_objects) s.wire(panel, panel.*w.field, w.field_name, layout[w.name]);
+    for (const auto& w : panel_texts) s.wire(panel, panel.*w.field, w.field_name, layout.part<engine::Text>(w.name));
+    for (const auto& w : panel_fields)
+        s.wire(panel, panel.*w.field, w.field_name, layout.part<engine::InputField>(w.name));
+    s.wire(panel, panel.button_submit_code, "button_submit_code", layout.part<engine::Button>("button_submit_code"));
+    s.wire(panel, panel.main_canvas, "main_canvas", places.main_canvas);
+    s.wire(panel, panel.reticle_pointer, "reticle_pointer",
+           places.camera_rig.child(reticle_path)->get<engine::Renderer>());
+    s.wire(panel, panel.download_trigger, "download_trigger", places.download_trigger);
+    s.wire(panel, panel.EventHub, "EventHub", places.event_hub);
     // Never shown, so it never lists its decks on a panel of its own.
     engine::Object& picker = s.object("pick_pres", &root);
     picker.set_active(false);
@@ -150,12 +153,13 @@ identity::intro_scene_to_main_cs_oculus& identity_panel(engine::SceneBuilder& s,
         decks->logout_user_fn();
     };
 
-    keyboard.keyboard_obj = layout.part<engine::VirtualKeyboard>("keyboard_obj");
-    keyboard.keyboard_obj->target = panel.InputField_email;
-    keyboard.email_form = panel.InputField_email;
-    keyboard.code_form = panel.InputField_course;
-    keyboard.email_form_obj = layout["email_form_obj"];
-    keyboard.code_form_obj = layout["code_form_obj"];
+    auto& keys = layout.part<engine::VirtualKeyboard>("keyboard_obj");
+    s.wire(keyboard, keyboard.keyboard_obj, "keyboard_obj", keys);
+    s.wire(keys, keys.target, "target", panel.InputField_email);
+    s.wire(keyboard, keyboard.email_form, "email_form", panel.InputField_email);
+    s.wire(keyboard, keyboard.code_form, "code_form", panel.InputField_course);
+    s.wire(keyboard, keyboard.email_form_obj, "email_form_obj", layout["email_form_obj"]);
+    s.wire(keyboard, keyboard.code_form_obj, "code_form_obj", layout["code_form_obj"]);
     return panel;
 }
 

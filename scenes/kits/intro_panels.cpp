@@ -10,7 +10,7 @@ navigation::additive_main_room_intro& intro_panels(engine::SceneBuilder& s) {
     for (int n = 1; n <= 5; ++n) {
         engine::Object& panel = s.object("scene_intro" + std::to_string(n), &holder);
         panel.set_active(false);
-        intro.panel(n) = panel;
+        s.wire(intro, intro.panel(n), panel.name(), panel);
     }
     return intro;
 }

@@ -75,9 +75,9 @@ public:
         : s_(s), stats_(stats), ref_(stats), widget_(widget), panel_(panel) {}
 
     void build(bool live_feedback) {
-        stats_.text_speech_obj = widget_.ResultsField;
-        stats_.Text_speech_end = widget_.speech_finish_text;
-        stats_.voice_vol_good = widget_.voice_med_txt;
+        s_.wire(stats_, stats_.text_speech_obj, "text_speech_obj", widget_.ResultsField);
+        s_.wire(stats_, stats_.Text_speech_end, "Text_speech_end", widget_.speech_finish_text);
+        s_.wire(stats_, stats_.voice_vol_good, "voice_vol_good", widget_.voice_med_txt);
         if (live_feedback) live_canvas();
         place(objects);
         place(texts);
@@ -89,7 +89,7 @@ public:
             for (const GazeBox& box : side_boxes) gaze_box(s_.object(box.name), box.enter, box.leave);
         engine::Object& ambience = s_.object("ambient_sound");
         ambience.add<engine::AudioSource>().loop = true;
-        stats_.ambient_sound = ambience;
+        s_.wire(stats_, stats_.ambient_sound, "ambient_sound", ambience);
     }
 
 private:
@@ -110,7 +110,7 @@ private:
         for (const ObjectRow& row : rows) {
             engine::Object& o = s_.object(row.name, parent(row.place));
             o.set_active(row.shown);
-            stats_.*row.field = o;
+            s_.wire(stats_, stats_.*row.field, row.name, o);
         }
     }
 
@@ -121,14 +121,15 @@ private:
             engine::Object* at = row.parent ? display.child(row.parent) : &display;
             auto& text = s_.object(row.name, at).add<engine::Text>();
             text.set_text(row.initial);
-            stats_.*row.field = text;
+            s_.wire(stats_, stats_.*row.field, row.name, text);
         }
     }
 
     void keyword_lines() {
+        engine::Object& display = *widget_.canvas_stats_display;
         for (std::size_t j = 0; j < stats_.keyword_display.size(); ++j)
-            stats_.keyword_display[j] =
-                s_.object("keyword_display_" + std::to_string(j), &*widget_.canvas_stats_display).add<engine::Text>();
+            s_.wire(stats_, stats_.keyword_display, "keyword_display", j,
+                    s_.object("keyword_display_" + std::to_string(j), &display).add<engine::Text>());
     }
 
     engine::Button& button(const std::string& name, engine::Object& at, bool shown) {
@@ -140,7 +141,7 @@ private:
     void buttons() {
         auto& start = button("button_stats_start", panel_, true);
         start.bind(stats_, &room_stats_cs::start_button_press);
-        stats_.button_stats_start = start.object();
+        s_.wire(stats_, stats_.button_stats_start, "button_stats_start", start.object());
 
         // The speech panel's start button begins the timing along with the capture.
         auto& begin = *panel_.child("StartRecording")->get<engine::Button>();
@@ -150,12 +151,12 @@ private:
         stop.bind(stats_, &room_stats_cs::stop_stats_record);
         stop.bind(stats_, &room_stats_cs::eye_contact_precentage);
         stop.bind(widget_, &speech::MicrophoneWidget::stop_recording);
-        stats_.button_stats_stop = stop.object();
+        s_.wire(stats_, stats_.button_stats_stop, "button_stats_stop", stop.object());
 
         engine::Ref<engine::Object> display = widget_.canvas_stats_display;
         auto& show = button("button_stats_display", panel_, false);
         show.add_listener([display] { display->set_active(true); });
-        stats_.button_stats_display = show.object();
+        s_.wire(stats_, stats_.button_stats_display, "button_stats_display", show.object());
 
         auto& close = button("close_speaking_stats", *display, true);
         close.bind(stats_, &room_stats_cs::close_speaking_stats);
@@ -176,13 +177,13 @@ private:
         live_holder_ = &s_.object("real_time_holder", live_canvas_);
         place(live_objects);
         auto& pace_text = s_.object("speaking_pace_obj_text", &*stats_.speaking_pace_obj).add<engine::Text>();
-        stats_.speaking_pace_obj_text = pace_text;
+        s_.wire(stats_, stats_.speaking_pace_obj_text, "speaking_pace_obj_text", pace_text);
         auto& toggle = button("real_time_trigger", *live_canvas_, true);
         toggle.bind(stats_, &room_stats_cs::trigger_live_feedback);
-        stats_.real_time_trigger = toggle.object();
+        s_.wire(stats_, stats_.real_time_trigger, "real_time_trigger", toggle.object());
         auto& label = s_.object("real_time_trigger_text", &toggle.object()).add<engine::Text>();
         label.set_text("Turn Live Feedback Off");
-        stats_.real_time_trigger_text = label;
+        s_.wire(stats_, stats_.real_time_trigger_text, "real_time_trigger_text", label);
         button("trigger_live_feedback_info", *live_canvas_, true).bind(stats_, &room_stats_cs::trigger_live_feedback_info);
     }
 

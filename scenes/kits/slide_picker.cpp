@@ -16,16 +16,17 @@ struct SlotRow {
     engine::Ref<engine::Button> P::*button;
     engine::Ref<engine::Text> P::*label;
     const char* object_name;
+    const char* button_name;
     const char* label_name;
     void (P::*pick)();
 };
 
 constexpr SlotRow slot_rows[] = {
-    {&P::pres1_but_obj, &P::pres1_but, &P::pres1, "pres1_but_obj", "pres1", &P::pick_pres1},
-    {&P::pres2_but_obj, &P::pres2_but, &P::pres2, "pres2_but_obj", "pres2", &P::pick_pres2},
-    {&P::pres3_but_obj, &P::pres3_but, &P::pres3, "pres3_but_obj", "pres3", &P::pick_pres3},
-    {&P::pres4_but_obj, &P::pres4_but, &P::pres4, "pres4_but_obj", "pres4", &P::pick_pres4},
-    {&P::pres5_but_obj, &P::pres5_but, &P::pres5, "pres5_but_obj", "pres5", &P::pick_pres5},
+    {&P::pres1_but_obj, &P::pres1_but, &P::pres1, "pres1_but_obj", "pres1_but", "pres1", &P::pick_pres1},
+    {&P::pres2_but_obj, &P::pres2_but, &P::pres2, "pres2_but_obj", "pres2_but", "pres2", &P::pick_pres2},
+    {&P::pres3_but_obj, &P::pres3_but, &P::pres3, "pres3_but_obj", "pres3_but", "pres3", &P::pick_pres3},
+    {&P::pres4_but_obj, &P::pres4_but, &P::pres4, "pres4_but_obj", "pres4_but", "pres4", &P::pick_pres4},
+    {&P::pres5_but_obj, &P::pres5_but, &P::pres5, "pres5_but_obj", "pres5_but", "pres5", &P::pick_pres5},
 };
 
 struct ControlRow {
@@ -52,20 +53,20 @@ pick_pres& slide_picker(engine::SceneBuilder& s, engine::Object& parent) {
         auto& button = o.add<engine::Button>();
         button.colors.normal = pick_pres::rest_colour;
         button.bind(picker, row.pick);
-        picker.*row.object = o;
-        picker.*row.button = button;
-        picker.*row.label = s.object(row.label_name, &o).add<engine::Text>();
+        s.wire(picker, picker.*row.object, row.object_name, o);
+        s.wire(picker, picker.*row.button, row.button_name, button);
+        s.wire(picker, picker.*row.label, row.label_name, s.object(row.label_name, &o).add<engine::Text>());
     }
     for (const ControlRow& row : control_rows) {
         engine::Object& o = s.object(row.name, &parent);
         if (row.press) o.add<engine::Button>().bind(picker, row.press);
         o.set_active(row.shown);
-        picker.*row.field = o;
+        s.wire(picker, picker.*row.field, row.name, o);
     }
     engine::Object& preview = *picker.slides_preview;
     engine::Object& screen = s.object("slide_viewer_obj", &preview);
     screen.add<course::SlideDeckViewer>();
-    picker.slide_viewer_obj = screen;
+    s.wire(picker, picker.slide_viewer_obj, "slide_viewer_obj", screen);
     return picker;
 }
 

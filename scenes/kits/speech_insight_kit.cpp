@@ -37,11 +37,12 @@ constexpr const char* custom_word_labels[] = {"Your word 1", "Your word 2", "You
 void keyword_picker(engine::SceneBuilder& s, engine::Object& speech_panel, engine::Object& intro) {
     s.object("delete_keyword_prefs", &speech_panel).add<speech::delete_keyword_prefs>();
     auto& picker = s.object("keyword_select", &speech_panel).add<keyword_select>();
-    picker.speech_analysis_intro_text = intro;
-    picker.pick_keywords_button = button(s, "pick_keywords_button", speech_panel, picker, &keyword_select::user_pick_keywords).object();
+    s.wire(picker, picker.speech_analysis_intro_text, "speech_analysis_intro_text", intro);
+    s.wire(picker, picker.pick_keywords_button, "pick_keywords_button",
+           button(s, "pick_keywords_button", speech_panel, picker, &keyword_select::user_pick_keywords).object());
 
     engine::Object& canvas = panel(s, "keyword_canvas", speech_panel, false);
-    picker.keyword_canvas = canvas;
+    s.wire(picker, picker.keyword_canvas, "keyword_canvas", canvas);
     for (int n = 0; n < static_cast<int>(picker.keywords_array.size()); ++n) {
         engine::Object& key = s.object(speech::keyword_button_name(n), &canvas);
         auto& b = key.add<engine::Button>();
@@ -55,14 +56,14 @@ void keyword_picker(engine::SceneBuilder& s, engine::Object& speech_panel, engin
     button(s, "add_custom_word", canvas, picker, &keyword_select::custom_word_phrase);
     auto& save = button(s, "save_and_close_button", canvas, picker, &keyword_select::save_and_close);
     save.object().set_active(false);
-    picker.save_and_close_button = save.object();
+    s.wire(picker, picker.save_and_close_button, "save_and_close_button", save.object());
 
     engine::Object& custom = panel(s, "custom_keyboard_key", speech_panel, false);
-    picker.custom_keyboard_key = custom;
+    s.wire(picker, picker.custom_keyboard_key, "custom_keyboard_key", custom);
     auto& field = s.object("keyboard_input_key", &custom).add<engine::InputField>();
-    picker.keyboard_input_key = field;
+    s.wire(picker, picker.keyboard_input_key, "keyboard_input_key", field);
     auto& keys = custom.add<engine::VirtualKeyboard>();
-    keys.target = field;
+    s.wire(keys, keys.target, "target", field);
     engine::Ref<keyword_select> ref(picker);
     keys.on_confirm.push_back([ref] { ref->get_custom_word_keyboard(); });
     button(s, "get_custom_word_keyboard", custom, picker, &keyword_select::get_custom_word_keyboard);
@@ -104,31 +105,33 @@ const ResultPanel result_panels[] = {
 void personality_panels(engine::SceneBuilder& s, engine::Object& speech_panel, engine::Ref<engine::Text> transcript) {
     engine::Object& host = s.object("personality_insight", &speech_panel);
     auto& insight = host.add<personality_insight>();
-    insight.user_words = transcript;
+    s.wire(insight, insight.user_words, "user_words", transcript);
     button(s, "start_personality_insight", speech_panel, insight, &personality_insight::start_personality_insight);
     engine::Object& exit = s.object("exit_button", &host);
     exit.add<engine::Button>();
-    insight.exit_button = exit;
+    s.wire(insight, insight.exit_button, "exit_button", exit);
     button(s, "STOP_personality_insight", host, insight, &personality_insight::STOP_personality_insight);
     button(s, "close_personality_analysis", host, insight, &personality_insight::close_personality_analysis);
     for (const ResultPanel& p : result_panels) {
         engine::Object& results = panel(s, p.results_name, host, false);
-        insight.*p.results = results;
-        for (int i = 0; i < 5; ++i) insight.*p.lines[i] = s.object(p.line_names[i], &results).add<engine::Text>();
+        s.wire(insight, insight.*p.results, p.results_name, results);
+        for (int i = 0; i < 5; ++i)
+            s.wire(insight, insight.*p.lines[i], p.line_names[i],
+                   s.object(p.line_names[i], &results).add<engine::Text>());
         engine::Object& short_text = panel(s, p.not_enough_words_name, host, false);
         short_text.add<engine::Text>().set_text(p.not_enough_words_text);
-        insight.*p.not_enough_words = short_text;
+        s.wire(insight, insight.*p.not_enough_words, p.not_enough_words_name, short_text);
     }
 }
 
 void connectivity_check(engine::SceneBuilder& s, engine::Object& speech_panel, engine::Object& intro,
                         engine::Object& begin_button) {
     auto& check = s.object("internet_connection_analysis", &speech_panel).add<internet_connection_analysis>();
-    check.intro_text = *intro.get<engine::Text>();
-    check.intro_text_obj = intro;
-    check.begin_button = begin_button;
+    s.wire(check, check.intro_text, "intro_text", intro.get<engine::Text>());
+    s.wire(check, check.intro_text_obj, "intro_text_obj", intro);
+    s.wire(check, check.begin_button, "begin_button", begin_button);
     engine::Object& warning = panel(s, "close_no_internet", speech_panel, false);
-    check.close_no_internet = warning;
+    s.wire(check, check.close_no_internet, "close_no_internet", warning);
     button(s, "close_no_int_fn", warning, check, &internet_connection_analysis::close_no_int_fn);
 }
 

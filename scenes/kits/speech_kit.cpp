@@ -115,12 +115,12 @@ public:
             engine::Object& o = s_.object(p.name, &speech_panel_);
             o.add<engine::Canvas>();
             o.set_active(p.shown);
-            widget_.*p.field = o;
+            s_.wire(widget_, widget_.*p.field, p.name, o);
         }
         for (const TextRow& t : texts) {
             auto& text = s_.object(t.name, &parent(t.parent)).add<engine::Text>();
             text.set_text(t.initial);
-            widget_.*t.field = text;
+            s_.wire(widget_, widget_.*t.field, t.name, text);
         }
         for (const ReferencedButton& b : referenced_buttons) {
             engine::Object& o = s_.object(b.name, &parent(b.parent));
@@ -128,7 +128,7 @@ public:
             button.bind(widget_, b.first);
             if (b.second) button.bind(widget_, b.second);
             o.set_active(b.shown);
-            widget_.*b.field = o;
+            s_.wire(widget_, widget_.*b.field, b.name, o);
         }
         for (const OperationButton& b : operation_buttons)
             s_.object(b.name, &parent(b.parent)).add<engine::Button>().bind(widget_, b.op);
@@ -144,9 +144,9 @@ private:
     void keyboard() {
         engine::Object& panel = parent("keyboard_obj");
         auto& field = s_.object("keyboard_text", &panel).add<engine::InputField>();
-        widget_.keyboard_text = field;
+        s_.wire(widget_, widget_.keyboard_text, "keyboard_text", field);
         auto& keys = panel.add<engine::VirtualKeyboard>();
-        keys.target = field;
+        s_.wire(keys, keys.target, "target", field);
         engine::Ref<MicrophoneWidget> widget(widget_);
         keys.on_confirm.push_back([widget] { widget->save_and_or_upload_panel(); });
     }
@@ -170,5 +170,8 @@ engine::Object& speech_kit(engine::SceneBuilder& s, SpeechKitOptions options) {
     s.object("delete_temp_stored_speeches").add<speech::delete_temp_stored_speeches>();
     return mic;
 }
+
+void speech_panel(engine::SceneBuilder& s) { speech_kit(s); }
+void live_feedback_speech_panel(engine::SceneBuilder& s) { speech_kit(s, {.live_feedback = true}); }
 
 }  // namespace kits

@@ -15,4 +15,8 @@ struct SpeechKitOptions {
 
 engine::Object& speech_kit(engine::SceneBuilder& s, SpeechKitOptions options = {});
 
+// The kit as a room's row names it: without live feedback, and with it.
+void speech_panel(engine::SceneBuilder& s);
+void live_feedback_speech_panel(engine::SceneBuilder& s);
+
 }  // namespace kits

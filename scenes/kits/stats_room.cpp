@@ -152,15 +152,17 @@ public:
             engine::Object* parent = g.parent ? (stats_.*find_group(g.parent)).get() : nullptr;
             engine::Object& o = s_.object(g.name, parent);
             o.set_active(g.shown);
-            stats_.*g.field = o;
+            s_.wire(stats_, stats_.*g.field, g.name, o);
         }
-        for (const TabButton& b : tab_buttons) stats_.*b.field = button(b.name, nullptr, b.op);
+        for (const TabButton& b : tab_buttons) s_.wire(stats_, stats_.*b.field, b.name, button(b.name, nullptr, b.op));
         graph();
         for (const OperationButton& b : operation_buttons) button(b.name, &*(stats_.*find_group(b.parent)), b.op);
         recordings();
         awards();
         auto& picker = slide_picker(s_, *stats_.pres_slides);
-        stats_.pres = {picker.pres1_but, picker.pres2_but, picker.pres3_but, picker.pres4_but, picker.pres5_but};
+        const engine::Ref<engine::Button> decks[] = {picker.pres1_but, picker.pres2_but, picker.pres3_but,
+                                                     picker.pres4_but, picker.pres5_but};
+        for (std::size_t i = 0; i < stats_.pres.size(); ++i) s_.wire(stats_, stats_.pres, "pres", i, decks[i]);
     }
 
 private:
@@ -180,22 +182,23 @@ private:
     void graph() {
         engine::Object& progress = *stats_.progress_group;
         auto& graph = s_.object("LineGraphManager", &progress).add<LineGraphManager>();
-        stats_.LineGraphManager = graph;
-        graph.origin = s_.object("origin", &progress);
+        s_.wire(stats_, stats_.LineGraphManager, "LineGraphManager", graph);
+        s_.wire(graph, graph.origin, "origin", s_.object("origin", &progress));
         graph.bluemat = std::make_shared<engine::Material>(engine::Material{"bluemat", {0, 0.4f, 1, 1}});
-        graph.total_vr_time_txt = s_.object("total_vr_time_txt", &*stats_.time_in_vr).add<engine::Text>();
+        s_.wire(graph, graph.total_vr_time_txt, "total_vr_time_txt",
+                s_.object("total_vr_time_txt", &*stats_.time_in_vr).add<engine::Text>());
         engine::Object& kept = s_.object("graph_templates");
         kept.set_active(false);
         for (const Template& t : templates) {
             engine::Object& o = t.recipe(s_.runtime(), &kept);
             o.set_recipe(t.recipe);
-            graph.*t.field = o;
+            s_.wire(graph, graph.*t.field, o.name(), o);
         }
         for (int m = 0; m < static_cast<int>(std::size(metric_buttons)); ++m) {
             const MetricButton& row = metric_buttons[m];
             engine::Button& b = button(row.name, &progress, row.op);
             b.bind(graph, &LineGraphManager::get_user_data_server, m);
-            stats_.*row.field = b;
+            s_.wire(stats_, stats_.*row.field, row.name, b);
             s_.object(row.graph_parent, &*(stats_.*find_group(row.graph_object)));
         }
     }
@@ -207,15 +210,21 @@ private:
             engine::Object& row = s_.object("rec_button" + n, &list);
             auto& b = row.add<engine::Button>();
             b.bind(stats_, &S::play_speech, i);
-            stats_.rec_button_interact[static_cast<std::size_t>(i)] = row.add<app::ButtonInteract>();
-            stats_.rec_button[static_cast<std::size_t>(i)] = b;
-            stats_.voice_name[static_cast<std::size_t>(i)] = s_.object("voice_name" + n, &row).add<engine::Text>();
-            stats_.voice_time[static_cast<std::size_t>(i)] = s_.object("voice_time" + n, &row).add<engine::Text>();
+            // The rows carry no pointer sign, and no hovered button is handed to them.
+            auto& interact = row.add<app::ButtonInteract>();
+            s_.wire(interact, interact.pointer_rotate, "pointer_rotate", nullptr, engine::Wiring::optional);
+            s_.wire(interact, interact.currentHover, "currentHover", nullptr, engine::Wiring::optional);
+            s_.wire(stats_, stats_.rec_button_interact, "rec_button_interact", i, interact);
+            s_.wire(stats_, stats_.rec_button, "rec_button", i, b);
+            s_.wire(stats_, stats_.voice_name, "voice_name", i, s_.object("voice_name" + n, &row).add<engine::Text>());
+            s_.wire(stats_, stats_.voice_time, "voice_time", i, s_.object("voice_time" + n, &row).add<engine::Text>());
         }
         engine::Object& player = *stats_.video_play_display;
-        stats_.audiosource_voice = s_.object("audiosource_voice", &player).add<engine::AudioSource>();
-        stats_.audio_time_market = s_.object("audio_time_market", &player);
-        stats_.audio_time_left = s_.object("audio_time_left", &player).add<engine::Text>();
+        s_.wire(stats_, stats_.audiosource_voice, "audiosource_voice",
+                s_.object("audiosource_voice", &player).add<engine::AudioSource>());
+        s_.wire(stats_, stats_.audio_time_market, "audio_time_market", s_.object("audio_time_market", &player));
+        s_.wire(stats_, stats_.audio_time_left, "audio_time_left",
+                s_.object("audio_time_left", &player).add<engine::Text>());
     }
 
     void awards() {
@@ -225,10 +234,10 @@ private:
         for (const AwardRow& a : award_rows) {
             engine::Object& award = s_.object(a.name, &*stats_.awards_group);
             award.add<engine::Renderer>().material->color = award_unearned;
-            stats_.*a.award = award;
+            s_.wire(stats_, stats_.*a.award, a.name, award);
             engine::Object& symbol = s_.object(std::string(a.name) + "_symbol", &award);
             symbol.add<engine::Renderer>();
-            stats_.*a.symbol = symbol;
+            s_.wire(stats_, stats_.*a.symbol, symbol.name(), symbol);
         }
     }
 
@@ -239,7 +248,6 @@ private:
 }  // namespace
 
 void stats_room(engine::SceneBuilder& s) {
-    if (s.name() != "stats_room") return;
     auto& stats = s.object("app_data_stats").add<app_data_stats>();
     Layout(s, stats).build();
 }

@@ -6,7 +6,6 @@
 
 namespace kits {
 
-// Fits out the scene being built when it is "stats_room"; any other does nothing.
 void stats_room(engine::SceneBuilder& s);
 
 }  // namespace kits

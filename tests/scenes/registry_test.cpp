@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -19,13 +20,14 @@ TEST(SceneRegistry, HoldsEveryOpenerDestinationAndTheTenOthers) {
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), expected);
 }
 
-TEST(SceneRegistry, EverySceneLoadsAndRunsWithoutErrors) {
+TEST(SceneRegistry, EverySceneLoadsAndRunsWithoutErrorsAndWithEveryReferenceItWired) {
     for (const std::string& name : scenes::registry().names()) {
         drive::Driver d;
         d.load(name);
         d.run_frames(5);
         EXPECT_EQ(d.active_scene(), name);
         EXPECT_TRUE(d.errors().empty()) << name << ": " << (d.errors().empty() ? "" : d.errors().front());
+        EXPECT_THAT(engine::unwired_references(d.rt()), ::testing::IsEmpty()) << name;
     }
 }
 

@@ -1,0 +1,149 @@
+#include "scenes/scene_table.h"
+
+#include "scenes/families.h"
+#include "scenes/kits/client_scenes.h"
+#include "scenes/kits/guides.h"
+#include "scenes/kits/interview_eye_contact.h"
+#include "scenes/kits/speech_kit.h"
+#include "scenes/kits/stats_room.h"
+#include "scenes/kits/videos.h"
+
+namespace scenes {
+namespace {
+
+constexpr SceneRow rows[] = {
+    {"intro_scene", intro_scene},
+    {"main_room_1", main_room},
+
+    // The base rooms. The listening exercises play a recording to the user and analyse no speech;
+    // in a live-feedback room the audience prompts the speaker while they speak.
+    {"classroom", base_room, {kits::speech_panel}},
+    {"crisis_ambush", base_room, {kits::speech_panel}},
+    {"crisis_family", base_room, {kits::speech_panel}},
+    {"crisis_press", base_room, {kits::speech_panel}},
+    {"interview_room", base_room, {kits::speech_panel, kits::interview_eye_contact}},
+    {"lea_listening1", base_room},
+    {"lea_listening2", base_room},
+    {"net_event", base_room, {kits::speech_panel}},
+    {"presentation_conf", base_room, {kits::speech_panel}},
+    {"presentation_meeting", base_room, {kits::live_feedback_speech_panel}},
+    {"pub_eye_contact", base_room, {kits::speech_panel}},
+    {"pub_impromptu", base_room, {kits::speech_panel}},
+    {"pub_lecture_hall", base_room, {kits::live_feedback_speech_panel}},
+    {"pub_meeting", base_room, {kits::speech_panel}},
+    {"pub_theatre", base_room, {kits::live_feedback_speech_panel}},
+    {"sales_elevator_pitch", base_room, {kits::speech_panel}},
+    {"sales_elevator_pitch2", base_room, {kits::speech_panel}},
+    {"sales_pitch", base_room, {kits::speech_panel}},
+    {"ttt_explain_topic", base_room, {kits::speech_panel}},
+
+    // The course variants, in the order of the variant table that names their base rooms.
+    {"english_presentation", course_variant},
+    {"english_networking", course_variant},
+    {"english_impromptu", course_variant},
+    {"english_meeting", course_variant},
+    {"english_listening1", course_variant},
+    {"english_listening2", course_variant},
+    {"int_general", course_variant},
+    {"int_classroom", course_variant},
+    {"net_elevator_pitch", course_variant},
+    {"net_listening1", course_variant},
+    {"net_listening2", course_variant},
+    {"mws_public_speaking", course_variant},
+    {"mws_lead_meeting", course_variant},
+    {"pbs_tell_story", course_variant},
+    {"pbs_analogies", course_variant},
+    {"pbs_kavo", course_variant},
+    {"sales_networking", course_variant},
+    {"sales_conf_pres", course_variant},
+    {"sales_impromptu", course_variant},
+    {"sales_listening1", course_variant},
+    {"sales_listening2", course_variant},
+    {"ttt_intro_yourself", course_variant},
+    {"ttt_test", course_variant},
+    {"jox_meeting", course_variant},
+    {"jox_conf", course_variant},
+    {"jox_kavo", course_variant},
+    {"jox_training", course_variant},
+    {"jox_pitch", course_variant},
+    {"jox_press", course_variant},
+    {"jox_elevator_pitch", course_variant},
+    {"lea_conf", course_variant},
+    {"lea_eye_contact", course_variant},
+    {"lea_networking", course_variant},
+    {"lea_pitch", course_variant},
+    {"lea_kavo", course_variant},
+    {"lea_press_release", course_variant},
+    {"media_ambush", course_variant},
+    {"media_press", course_variant},
+    {"hip_elevator_pitch", course_variant},
+    {"hip_lecture_hall", course_variant},
+    {"hip_eye_contact", course_variant},
+    {"hip_impromptu", course_variant},
+    {"hip_pres_execs", course_variant},
+    {"hip_kavo", course_variant},
+    {"brevant_meeting", course_variant, {kits::brevant_meeting}},
+
+    // The standalone rooms and lessons.
+    {"stats_room", standalone_scene, {kits::stats_room}},
+    {"media_room", standalone_scene, {kits::media_room}},
+    {"app_guide", standalone_scene, {kits::video_guide}},
+    {"app_features_guide", standalone_scene, {kits::feature_guide}},
+    {"courses", standalone_scene},
+    {"introduction", standalone_scene},
+    {"net_event2", standalone_scene},
+    {"net_impromptu", standalone_scene},
+    {"pub_distractions", standalone_scene},
+    {"pub_charity", standalone_scene, {kits::charity_video}},
+    {"int_company", standalone_scene},
+    {"int_scenario", standalone_scene},
+    {"mind_ally_pally", standalone_scene},
+    {"mind_forest", standalone_scene},
+    {"mind_garden", standalone_scene},
+    {"mind_lake", standalone_scene},
+    {"sales_expo", standalone_scene},
+    {"sales_press_media", standalone_scene},
+    {"english_ans_questions", standalone_scene},
+    {"english_culture_main", standalone_scene},
+    {"culture_room_cornwall", standalone_scene},
+    {"culture_room_cotswolds", standalone_scene},
+    {"culture_room_lake", standalone_scene},
+    {"culture_room_london", standalone_scene},
+    {"culture_room_ox_camb", standalone_scene},
+    {"ttt_questions", standalone_scene},
+    {"crisis_press_setup", standalone_scene},
+    {"mws_angry_customer", standalone_scene},
+    {"mws_saying_no", standalone_scene},
+    {"mws_forest", standalone_scene},
+    {"mws_lake", standalone_scene},
+    {"pbs_story_type", standalone_scene},
+    {"pbs_creating_links", standalone_scene},
+    {"media_qtv_studio", standalone_scene},
+    {"media_down_line", standalone_scene},
+    {"media_radio", standalone_scene},
+    {"media_tour", standalone_scene},
+    {"halvorn", standalone_scene, {kits::halvorn}},
+    {"zmc_room", standalone_scene, {kits::zmc_room}},
+    {"qnt_pavilion", standalone_scene, {kits::quintera_video}},
+    // reached by no opener of the main room
+    {"theatre", standalone_scene, {kits::theatre_video}},
+    {"sales_pitch_branch", standalone_scene},
+
+    // The speaking-anxiety rooms: reached by no opener.
+    {"anx_impromptu", anxiety_room},
+    {"anx_speech_test", anxiety_room},
+
+    // Live training: the lobby and the networked rooms that the group moves between.
+    {"voip_lobby", live_room},
+    {"voip_room1", live_room},
+    {"voip_room2", live_room},
+    {"voip_room3", live_room},
+    {"voip_room4", live_room},
+    {"voip_room5", live_room},
+};
+
+}  // namespace
+
+std::span<const SceneRow> scene_table() { return rows; }
+
+}  // namespace scenes
