@@ -1,6 +1,5 @@
 #include "host/host.h"
 
-#include <iostream>
 #include <random>
 #include <thread>
 
@@ -19,13 +18,6 @@ std::filesystem::path make_temp_folder() {
         auto p = std::filesystem::temp_directory_path() / ("rostrava-" + std::to_string(rd()));
         if (std::filesystem::create_directory(p)) return p;
     }
-}
-
-void echo_to_stderr(engine::Log& log) {
-    log.set_echo([](const engine::LogEntry& e) {
-        const char* level = e.level == engine::LogLevel::error ? "error" : e.level == engine::LogLevel::warning ? "warning" : "info";
-        std::cerr << "[" << level << "] " << e.text << "\n";
-    });
 }
 
 }  // namespace
@@ -54,7 +46,6 @@ Host::Host(Options options) : dt_(options.dt) {
     std::filesystem::create_directories(working_dir_);
     rt_ = std::make_unique<engine::Runtime>(engine::RuntimeOptions{
         data_folder_, options.registry ? options.registry : &scenes::registry(), options.seed, options.config});
-    if (options.echo_log) echo_to_stderr(rt_->log());
     vr_ = engine::sim::install_vr_device(*rt_, options.vr_device);
     android_ = engine::sim::install_android(*rt_, working_dir_);
     install_web_transport(options.web);

@@ -43,7 +43,6 @@ struct Options {
     float dt = 1.0f / 64.0f;                          // fixed frame duration
     std::string vr_device;                            // device loaded at start
     std::shared_ptr<const engine::Config> config;
-    bool echo_log = false;                            // print log lines to stderr
     Web web = Web::simulated;
     Pacing pacing = Pacing::computed;
     // The bundles the simulated media host serves; empty: those of the content folder.
