@@ -161,6 +161,12 @@ std::optional<std::string> expect_scene(Context& c, const Args& a) {
     return "the active scene is " + as_written(active);
 }
 
+// Every line the log holds since the start, whatever its level.
+std::optional<std::string> expect_log(Context& c, const Args& a) {
+    if (c.d.log().contains(a[0])) return std::nullopt;
+    return "no log line holds " + as_written(a[0]);
+}
+
 const std::vector<CommandSpec>& commands() {
     static const std::vector<CommandSpec> table = {
         {"press", "press NAME", {Arg::word}, press},
@@ -179,6 +185,7 @@ const std::vector<CommandSpec>& commands() {
         {"expect text", "expect text NAME \"TEXT\"", {Arg::word, Arg::word}, expect_text},
         {"expect setting", "expect setting KEY VALUE", {Arg::word, Arg::word}, expect_setting},
         {"expect scene", "expect scene NAME", {Arg::word}, expect_scene},
+        {"expect log", "expect log \"TEXT\"", {Arg::word}, expect_log},
         {"dump", "dump", {},
          [](Context& c, const Args&) { c.out << c.d.dump() << "\n" << std::flush; return std::nullopt; }},
     };

@@ -105,12 +105,15 @@ public:
 
     float volume = 1;
     bool loop = false;
+    // Plays from the start as the scene begins: a room's background audio.
+    bool play_on_begin = false;
     bool mute = false;
     // False: plain 2D playback, not positioned in the room.
     bool spatial = true;
     // Plays started on this source since it was made (for tests and the runner's dump).
     int play_count() const { return play_count_; }
 
+    void begin() override;
     void copy_state_from(const Component& other) override;
 
 private:

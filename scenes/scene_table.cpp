@@ -1,9 +1,12 @@
 #include "scenes/scene_table.h"
 
 #include "scenes/families.h"
+#include "scenes/kits/charity_lesson.h"
 #include "scenes/kits/client_scenes.h"
 #include "scenes/kits/guides.h"
 #include "scenes/kits/interview_eye_contact.h"
+#include "scenes/kits/intro_lesson.h"
+#include "scenes/kits/listening_exercises.h"
 #include "scenes/kits/speech_kit.h"
 #include "scenes/kits/stats_room.h"
 #include "scenes/kits/videos.h"
@@ -22,8 +25,8 @@ constexpr SceneRow rows[] = {
     {"crisis_family", base_room, {kits::speech_panel}},
     {"crisis_press", base_room, {kits::speech_panel}},
     {"interview_room", base_room, {kits::speech_panel, kits::interview_eye_contact}},
-    {"lea_listening1", base_room},
-    {"lea_listening2", base_room},
+    {"lea_listening1", base_room, {kits::listening_exercise1}},
+    {"lea_listening2", base_room, {kits::listening_exercise2}},
     {"net_event", base_room, {kits::speech_panel}},
     {"presentation_conf", base_room, {kits::speech_panel}},
     {"presentation_meeting", base_room, {kits::live_feedback_speech_panel}},
@@ -90,11 +93,11 @@ constexpr SceneRow rows[] = {
     {"app_guide", standalone_scene, {kits::video_guide}},
     {"app_features_guide", standalone_scene, {kits::feature_guide}},
     {"courses", standalone_scene},
-    {"introduction", standalone_scene},
+    {"introduction", standalone_scene, {kits::intro_lesson}},
     {"net_event2", standalone_scene},
     {"net_impromptu", standalone_scene},
     {"pub_distractions", standalone_scene},
-    {"pub_charity", standalone_scene, {kits::charity_video}},
+    {"pub_charity", standalone_scene, {kits::charity_video, kits::charity_lesson, kits::speech_panel}},
     {"int_company", standalone_scene},
     {"int_scenario", standalone_scene},
     {"mind_ally_pally", standalone_scene},

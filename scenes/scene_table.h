@@ -14,7 +14,7 @@ namespace scenes {
 using Kit = void (*)(engine::SceneBuilder&);
 
 // A scene's own kits, in the order they are placed; the places a row leaves empty are null.
-using SceneKits = std::array<Kit, 3>;
+using SceneKits = std::array<Kit, 4>;
 
 inline void place(engine::SceneBuilder& s, const SceneKits& kits) {
     for (Kit kit : kits)

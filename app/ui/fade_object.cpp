@@ -1,8 +1,6 @@
 #include "app/ui/fade_object.h"
 
-#include <algorithm>
-
-#include "platform/ui.h"
+#include <cmath>
 
 namespace app {
 
@@ -13,13 +11,13 @@ engine::Routine fade_object::fade_out_sphere() {
 
 void fade_object::frame() {
     if (fade_in != 1) return;
-    alpha = std::clamp(alpha + fadeSpeed * time().delta, 0.0f, 1.0f);
-    if (auto* r = sphere_fade->get<engine::Renderer>(); r && r->material)
-        r->material->color = r->material->color.with_alpha(alpha);
-    if (alpha == 0) {
-        fade_in = 0;
-        sphere_fade->set_active(false);
-    }
+    // The room places its sphere: the fade leaves its visibility alone until it is clear.
+    if (!fade_.running())
+        fade_.start(fadeSpeed > 0 ? engine::FadePath::darken : engine::FadePath::clear,
+                    {.rate = std::abs(fadeSpeed), .per_second = true, .clamped = true, .shows_sphere = false}, alpha);
+    const engine::FadeEvent event = fade_.frame(&*sphere_fade, time().delta);
+    alpha = fade_.alpha();
+    if (event == engine::FadeEvent::cleared) fade_in = 0;
 }
 
 }  // namespace app

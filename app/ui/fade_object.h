@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/scene.h"
+#include "platform/sphere_fade.h"
 
 namespace app {
 
@@ -19,6 +20,7 @@ public:
 
 private:
     engine::Routine fade_out_sphere();
+    engine::SphereFade fade_;
 };
 
 }  // namespace app

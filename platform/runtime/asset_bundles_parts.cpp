@@ -73,6 +73,7 @@ void build_text(engine::Object& o, const json& p, const Bundle*) {
 void build_audio_source(engine::Object& o, const json& p, const Bundle* bundle) {
     auto& s = o.add<engine::AudioSource>();
     if (p.contains("loop")) s.loop = p["loop"].get<bool>();
+    if (p.contains("play_on_begin")) s.play_on_begin = p["play_on_begin"].get<bool>();
     if (p.contains("volume")) s.volume = p["volume"].get<float>();
     if (bundle && p.contains("clip")) s.set_clip(bundle->audio_clip(p["clip"].get<std::string>()));
 }
@@ -87,7 +88,7 @@ std::map<std::string, PartFactory, std::less<>>& registry() {
                  PartFactory{"renderer", keys({{"enabled", is_flag}, {"material", is_material}}), build_renderer},
                  PartFactory{"text", text_keys, build_text},
                  PartFactory{"text3d", text_keys, build_text},
-                 PartFactory{"audio_source", keys({{"clip", is_asset_name}, {"loop", is_flag}, {"volume", is_unit}}), build_audio_source},
+                 PartFactory{"audio_source", keys({{"clip", is_asset_name}, {"loop", is_flag}, {"volume", is_unit}, {"play_on_begin", is_flag}}), build_audio_source},
                  PartFactory{"pointer_events", keys({}), build_pointer_events},
              })
             t.emplace(f.type, f);

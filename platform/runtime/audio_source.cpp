@@ -61,11 +61,16 @@ float AudioSource::playback_position() const {
     return pos < length ? static_cast<float>(pos) : 0.0f;
 }
 
+void AudioSource::begin() {
+    if (play_on_begin) play();
+}
+
 void AudioSource::copy_state_from(const Component& other) {
     const auto& o = static_cast<const AudioSource&>(other);
     clip_ = o.clip_;
     volume = o.volume;
     loop = o.loop;
+    play_on_begin = o.play_on_begin;
     mute = o.mute;
     spatial = o.spatial;
 }

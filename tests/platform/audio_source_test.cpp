@@ -83,4 +83,19 @@ TEST_F(Sources, SettingAClipStopsWhatPlayed) {
     EXPECT_EQ(src.clip()->name(), "other");
 }
 
+TEST(AudioSourceBegin, PlaysFromTheStartAsTheSceneBeginsOnlyWhenAskedTo) {
+    for (const bool on_begin : {true, false}) {
+        SCOPED_TRACE(on_begin);
+        drive::Driver d;
+        AudioSource& src = d.load_fixture<AudioSource>("background", [&](AudioSource& s) {
+            s.set_clip(AudioClip::create("two_seconds", 128, 1, 64));
+            s.play_on_begin = on_begin;
+        });
+        EXPECT_FALSE(src.is_playing()) << "nothing plays before the first frame";
+        d.run_frames(1);
+        EXPECT_EQ(src.is_playing(), on_begin);
+        EXPECT_EQ(src.play_count(), on_begin ? 1 : 0);
+    }
+}
+
 }  // namespace

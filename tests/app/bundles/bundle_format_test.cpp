@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/audio.h"
 #include "platform/runtime/asset_bundles_manifest.h"
 #include "tests/app/bundles/bundle_fixtures.h"
 
@@ -116,6 +117,28 @@ TEST(BundleFormat, CreatedObjectsKeepPoseNamesAndPartsAndOutliveTheBundle) {
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->child("lamp")->get<engine::Renderer>()->material->color, engine::Color::green());
     EXPECT_TRUE(d.errors().empty());
+}
+
+TEST(BundleFormat, AnAudioSourceTakesItsClipLoopAndBeginFlag) {
+    drive::Driver d;
+    const std::string assets =
+        R"({"path": "assets/audio/hum.mp3", "type": "audio_clip", "length": 4.0},
+           {"path": "assets/env/hall.prefab", "type": "object", "object": {"name": "hall", "children": [
+              {"name": "background", "components": [{"type": "audio_source", "clip": "hum", "loop": true, "play_on_begin": true}]},
+              {"name": "quiet", "components": [{"type": "audio_source", "clip": "hum"}]}]}})";
+    auto b = std::make_shared<bundles::Bundle>(bundles::parse_manifest(manifest("b", assets)).manifest);
+    ASSERT_NE(b->create(d.rt(), "hall"), nullptr);
+    d.run_frames(1);
+    auto* background = d.get<engine::AudioSource>("background");
+    auto* quiet = d.get<engine::AudioSource>("quiet");
+    ASSERT_NE(background, nullptr);
+    ASSERT_NE(quiet, nullptr);
+    EXPECT_TRUE(background->is_playing());
+    EXPECT_TRUE(background->loop);
+    EXPECT_FALSE(quiet->is_playing());
+    EXPECT_FALSE(bundles::parse_manifest(manifest("b", R"({"path": "x", "type": "object", "object": {"name": "x",
+        "components": [{"type": "audio_source", "play_on_begin": 1}]}})")).error.empty())
+        << "the flag is true or false";
 }
 
 TEST(BundleFormat, AddsAWholeSceneWithoutChangingTheActiveScene) {

@@ -288,7 +288,12 @@ TEST(Placement, EveryCourseBundleHoldsTheIntroductionEnvironment) {
             if (other.bundle != row.bundle) serve(d, other.bundle, web::sim::Response::status(404).after_seconds(1));
         open(d, "introduction");
         EXPECT_EQ(count_named(d, "all_intro_env"), 1) << row.bundle;
-        for (const char* inner : {"env_space", "env_training", "env_white"}) EXPECT_TRUE(d.shown(inner)) << row.bundle << " " << inner;
+        // The lesson shows the first environment and hides the other two.
+        const engine::Object* environment = d.rt().find("all_intro_env");
+        ASSERT_NE(environment, nullptr) << row.bundle;
+        for (const char* inner : {"env_space", "env_training", "env_white"})
+            EXPECT_NE(environment->child(inner), nullptr) << row.bundle << " " << inner;
+        EXPECT_TRUE(d.shown("env_space")) << row.bundle;
     }
 }
 
