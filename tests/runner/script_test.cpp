@@ -171,12 +171,22 @@ TEST_F(ScriptRun, FailuresNameTheLineAndWhatWasSeen) {
         {"expect setting scale 1.5", "it holds the number 1.4"},
         {"expect setting codes [\"abd\"]", "it holds the list [\"abc\"]"},
         {"expect scene room", "the active scene is \"intro_scene\""},
+        {"expect log \"never written\"", "no log line holds \"never written\""},
     };
     for (const auto& c : cases) {
         const std::string message = failure(std::string("expect scene intro_scene\n\n") + c.command + "\n");
         EXPECT_EQ(message.rfind("line 3: ", 0), 0u) << message;
         EXPECT_NE(message.find(c.seen), std::string::npos) << message;
     }
+}
+
+TEST_F(ScriptRun, ExpectLogFindsAPartOfAnyLineWrittenSoFar) {
+    d.log().info("Quiz result as a percentage: 83");
+    d.log().warning("a warning");
+    run(R"(
+        expect log "percentage: 83"
+        expect log "a warning"
+    )");
 }
 
 TEST_F(ScriptRun, KeyboardWithoutAFieldReachesNothing) {

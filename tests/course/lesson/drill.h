@@ -14,6 +14,7 @@
 #include "platform/ui.h"
 #include "scenes/kits/quiz_panel.h"
 #include "scenes/kits/usage_tracker.h"
+#include "tests/course/lesson/answers.h"
 
 namespace lesson_test {
 
@@ -109,14 +110,7 @@ struct DrillRoom {
         d.load("drill_room");
         return *d.get<Drill>("drill");
     }
-    // Answers right to the first `right` questions and wrong to the rest of `questions`.
-    void answer(int right, int questions) {
-        for (int q = 0; q < questions; ++q) {
-            const int key = drill.quiz().rows[static_cast<std::size_t>(q)].right;
-            const int pressed = q < right ? key : key % 3 + 1;
-            ASSERT_TRUE(d.press("answer" + std::to_string(pressed) + "_button")) << "question " << q;
-        }
-    }
+    void answer(int right, int questions) { answer_quiz(d, drill, right, questions); }
 };
 
 }  // namespace lesson_test

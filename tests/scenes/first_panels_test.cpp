@@ -1,0 +1,31 @@
+// Every lesson scene of the first lessons opens on its lesson's first panel.
+#include <gtest/gtest.h>
+
+#include "drive/driver.h"
+
+namespace {
+
+TEST(LessonScenes, EachOpensOnItsLessonsFirstPanel) {
+    struct Case {
+        const char* scene;
+        const char* first_panel;
+    };
+    const Case cases[] = {
+        {"pub_charity", "start_lit_tech_btn"},  {"introduction", "intro"},
+        {"lea_listening1", "canvas_intro"},     {"lea_listening2", "canvas_intro"},
+        {"net_listening1", "canvas_intro"},     {"net_listening2", "canvas_intro"},
+        {"sales_listening1", "canvas_intro"},   {"sales_listening2", "canvas_intro"},
+        {"english_listening1", "canvas_intro"}, {"english_listening2", "canvas_intro"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        drive::Driver d;
+        d.load(c.scene);
+        EXPECT_TRUE(d.run_until([&] { return d.shown(c.first_panel); }, 5.5f));
+        EXPECT_EQ(d.active_scene(), c.scene);
+        EXPECT_FALSE(d.shown("q_a_canvas"));
+        EXPECT_TRUE(d.errors().empty());
+    }
+}
+
+}  // namespace
