@@ -90,6 +90,34 @@ TEST(LessonSteps, AbsentReferencesMakeTheirActionsDoNothingAndLogNothing) {
     EXPECT_EQ(room.d.log().entries().size(), logged);
 }
 
+const lesson::StepTable source_steps = {
+    /* 0 */ {play(&L::voice_over)},
+    /* 1 */ {pause(&L::voice_over)},
+    /* 2 */ {resume(&L::voice_over)},
+    /* 3 */ {stop(&L::voice_over)},
+    /* 4 */ {resume(&L::voice_over)},
+};
+
+TEST(LessonSteps, ResumeContinuesAPausedSourceAndPlaysAnyOtherFromItsStart) {
+    DrillRoom room(source_steps, no_quiz);
+    auto& d = room.d;
+    auto& source = *d.get<engine::AudioSource>("voice_over");
+    source.set_clip(engine::AudioClip::create("line", 64 * 10, 1, 64));
+    room.drill.next_step();
+    d.run_for(1);
+    room.drill.next_step();
+    d.run_for(1);
+    room.drill.next_step();
+    d.run_for(0.5f);
+    EXPECT_TRUE(source.is_playing());
+    EXPECT_NEAR(source.playback_position(), 1.5f, 1e-3f);
+    room.drill.next_step();
+    room.drill.next_step();
+    EXPECT_TRUE(source.is_playing());
+    EXPECT_EQ(source.playback_position(), 0);
+    EXPECT_EQ(source.play_count(), 2);
+}
+
 const lesson::StepTable delayed_steps = {
     /* 0 */ {after_guarded(2, {show(&L::panel_b)}), after(2, {show(&L::panel_c)})},
     /* 1 */ {show(&L::panel_a)},
