@@ -3,18 +3,18 @@
 namespace lesson {
 
 void MemoryQuizLesson::answer(int ans) {
-    const auto row = answerable(counter - spec_.first_question_counter, ans);
+    const auto row = answerable(counter - data_.first_question_counter, ans);
     if (!row) return;
     if (mark(*row, ans))
         if (auto* chime = correct_ans.get()) chime->play();
-    if (spec_.answer_rest_seconds > 0) start(rest_answers());
+    if (data_.answer_rest_seconds > 0) start(rest_answers());
     next();
 }
 
 engine::Routine MemoryQuizLesson::rest_answers() {
     const auto buttons = answer_buttons();
     for (const auto& b : buttons) b->interactable = false;
-    co_await engine::seconds(spec_.answer_rest_seconds);
+    co_await engine::seconds(data_.answer_rest_seconds);
     for (const auto& b : buttons)
         if (auto* button = b.get()) button->interactable = true;
 }

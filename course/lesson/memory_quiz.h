@@ -7,8 +7,8 @@
 
 namespace lesson {
 
-struct MemoryQuizSpec {
-    QuizSpec quiz;
+struct MemoryQuizData {
+    QuizData quiz;
     int first_question_counter = 0;   // the counter's value while question 0 is on show
     float answer_rest_seconds = 0;    // the answer buttons ignore the pointer this long; 0: never
 };
@@ -22,15 +22,15 @@ public:
     void answer3() { answer(2); }
 
 protected:
-    MemoryQuizLesson(const StepTable& steps, std::string_view next_operation, const MemoryQuizSpec& spec)
-        : QuizLesson(steps, next_operation, spec.quiz), spec_(spec) {}
+    MemoryQuizLesson(const StepTable& steps, std::string_view next_operation, const MemoryQuizData& data)
+        : QuizLesson(steps, next_operation, data.quiz), data_(data) {}
 
     void show_results() override { write_score(); }
 
 private:
     void answer(int ans);
     engine::Routine rest_answers();
-    const MemoryQuizSpec& spec_;
+    const MemoryQuizData& data_;
 };
 
 }  // namespace lesson

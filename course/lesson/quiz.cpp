@@ -10,7 +10,7 @@ constexpr float results_delay_seconds = 2;
 
 }  // namespace
 
-QuizLesson::QuizLesson(const StepTable& steps, std::string_view next_operation, const QuizSpec& quiz)
+QuizLesson::QuizLesson(const StepTable& steps, std::string_view next_operation, const QuizData& quiz)
     : Lesson(steps, next_operation), correct_sphere(quiz.rows.size()), quiz_(quiz) {}
 
 std::optional<std::size_t> QuizLesson::answerable(int question, int ans) const {

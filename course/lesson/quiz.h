@@ -27,7 +27,7 @@ struct SphereColours {
     engine::Color wrong{0.8f, 0, 0, 1};
 };
 
-struct QuizSpec {
+struct QuizData {
     std::span<const QuizRow> rows;
     // The rating: ratings[0] below `a` right answers, ratings[1] below `b`, ratings[2] otherwise.
     int a = 0, b = 0;
@@ -56,13 +56,13 @@ public:
     void quiz_answer(int ans);
     void fill_q_a_array(int q_num);
 
-    const QuizSpec& quiz() const { return quiz_; }
+    const QuizData& quiz() const { return quiz_; }
     // The whole percentage of right answers over the spheres, truncated.
     int percentage() const;
     std::string_view rating() const;
 
 protected:
-    QuizLesson(const StepTable& steps, std::string_view next_operation, const QuizSpec& quiz);
+    QuizLesson(const StepTable& steps, std::string_view next_operation, const QuizData& quiz);
 
     // Whether the lesson is on show; results that fall due while it is not wait for it.
     virtual bool on_show() const { return true; }
@@ -80,7 +80,7 @@ protected:
 
 private:
     engine::Routine show_results_delayed();
-    const QuizSpec& quiz_;
+    const QuizData& quiz_;
 };
 
 }  // namespace lesson

@@ -40,7 +40,7 @@ public:
     void start_recording();
 
 protected:
-    ListeningExercise(const lesson::StepTable& steps, const lesson::QuizSpec& quiz, const ListeningSetup& setup)
+    ListeningExercise(const lesson::StepTable& steps, const lesson::QuizData& quiz, const ListeningSetup& setup)
         : QuizLesson(steps, "next_sentence", quiz), setup_(setup) {}
 
 private:

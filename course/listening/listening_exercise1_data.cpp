@@ -25,7 +25,7 @@ const lesson::QuizRow listening_exercise2_quiz[] = {
     statement("Goldilocks was in Baby bear's bed when the bears arrived home", answer_true),
 };
 
-const lesson::QuizSpec quiz_spec = {
+const lesson::QuizData quiz_data = {
     .rows = listening_exercise2_quiz,
     .a = 6,
     .b = 9,
@@ -51,6 +51,6 @@ const lesson::StepTable steps = {
 
 }  // namespace
 
-listening_exercise1::listening_exercise1() : ListeningExercise(steps, quiz_spec, setup) {}
+listening_exercise1::listening_exercise1() : ListeningExercise(steps, quiz_data, setup) {}
 
 }  // namespace listening

@@ -30,7 +30,7 @@ const lesson::QuizRow listening_exercise2_quiz[] = {
      3},
 };
 
-const lesson::QuizSpec quiz_spec = {
+const lesson::QuizData quiz_data = {
     .rows = listening_exercise2_quiz,
     .a = 4,
     .b = 6,
@@ -53,6 +53,6 @@ const lesson::StepTable steps = {
 
 }  // namespace
 
-listening_exercise2::listening_exercise2() : ListeningExercise(steps, quiz_spec, setup) {}
+listening_exercise2::listening_exercise2() : ListeningExercise(steps, quiz_data, setup) {}
 
 }  // namespace listening

@@ -9,7 +9,7 @@ const std::array<engine::Ref<engine::Object> L::*, 8> L::panels = {
     &L::marrick_obj, &L::q_a_canvas,       &L::quiz_results_canvas, &L::finish_scene,
 };
 
-course_pub_charity::course_pub_charity() : QuizLesson(step_table(), "next_feature", quiz_spec()) {}
+course_pub_charity::course_pub_charity() : QuizLesson(step_table(), "next_feature", quiz_data()) {}
 
 void course_pub_charity::start_lit_tech() {
     if (counter == 0) {

@@ -31,7 +31,7 @@ public:
     void play_marrick2() { lesson::play_excerpt(marrick_audio_clip2, marrick_audio_clip1); }
 
     static const lesson::StepTable& step_table();
-    static const lesson::QuizSpec& quiz_spec();
+    static const lesson::QuizData& quiz_data();
 
 protected:
     bool on_show() const override { return !closed_; }

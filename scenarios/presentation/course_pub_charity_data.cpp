@@ -38,7 +38,7 @@ const lesson::QuizRow lit_tech_quiz[] = {
      2},
 };
 
-const lesson::QuizSpec lit_tech_spec = {
+const lesson::QuizData lit_tech_data = {
     .rows = lit_tech_quiz,
     .a = 4,
     .b = 6,
@@ -76,6 +76,6 @@ const lesson::StepTable steps = {
 }  // namespace
 
 const lesson::StepTable& course_pub_charity::step_table() { return steps; }
-const lesson::QuizSpec& course_pub_charity::quiz_spec() { return lit_tech_spec; }
+const lesson::QuizData& course_pub_charity::quiz_data() { return lit_tech_data; }
 
 }  // namespace presentation

@@ -26,8 +26,8 @@ public:
     std::vector<engine::ClipPtr> shared_clips;
     int calls = 0;
 
-    template <class Spec>
-    DrillOf(const lesson::StepTable& steps, const Spec& spec) : Base(steps, "next_step", spec) {}
+    template <class Data>
+    DrillOf(const lesson::StepTable& steps, const Data& data) : Base(steps, "next_step", data) {}
 
     void begin() override { this->start(load()); }
     void next_step() { this->press_next(); }
@@ -81,13 +81,13 @@ void furnish(engine::SceneBuilder& s, D& drill, const RoomOptions& o) {
                           engine::AudioClip::create("line2", 64 * 3, 1, 64)};
 }
 
-// A room named "drill_room" holding a D made from `steps` and `spec`.
-template <class D, class Spec>
-engine::SceneRegistry drill_registry(const lesson::StepTable& steps, const Spec& spec, RoomOptions o,
+// A room named "drill_room" holding a D made from `steps` and `data`.
+template <class D, class Data>
+engine::SceneRegistry drill_registry(const lesson::StepTable& steps, const Data& data, RoomOptions o,
                                      std::function<void(engine::SceneBuilder&, D&)> place_quiz) {
     engine::SceneRegistry registry;
-    registry.add("drill_room", [&steps, &spec, o, place_quiz](engine::SceneBuilder& s) {
-        auto& drill = s.object("drill").add<D>(steps, spec);
+    registry.add("drill_room", [&steps, &data, o, place_quiz](engine::SceneBuilder& s) {
+        auto& drill = s.object("drill").add<D>(steps, data);
         furnish(s, drill, o);
         place_quiz(s, drill);
     });
@@ -100,8 +100,8 @@ struct DrillRoom {
     drive::Driver d;
     Drill& drill;
 
-    DrillRoom(const lesson::StepTable& steps, const lesson::QuizSpec& spec, RoomOptions o = {})
-        : registry(drill_registry<Drill>(steps, spec, o,
+    DrillRoom(const lesson::StepTable& steps, const lesson::QuizData& data, RoomOptions o = {})
+        : registry(drill_registry<Drill>(steps, data, o,
                                          [o](engine::SceneBuilder& s, Drill& drill) { kits::quiz_panel(s, drill, o.spheres); })),
           d({.registry = &registry}),
           drill(loaded(d)) {}

@@ -12,7 +12,7 @@ using lesson_test::DrillRoom;
 using L = Drill;
 
 const lesson::QuizRow no_rows[] = {{"q", {"a", "b", "c"}, 1}};
-const lesson::QuizSpec no_quiz = {.rows = no_rows, .a = 1, .b = 1, .ratings = {"", "", ""}, .score_suffix = "/1"};
+const lesson::QuizData no_quiz = {.rows = no_rows, .a = 1, .b = 1, .ratings = {"", "", ""}, .score_suffix = "/1"};
 
 const lesson::StepTable plain_steps = {
     /* 0 */ {hide(&L::intro), show(&L::panel_a)},

@@ -28,7 +28,7 @@ lesson::StepTable quiz_steps(int questions) {
 
 constexpr const char* score_suffixes[] = {"", "/1", "/2", "/3", "/4", "/5", "/6", "/7"};
 
-lesson::QuizSpec spec_of(int questions) {
+lesson::QuizData quiz_of(int questions) {
     return {.rows = std::span(seven_rows).first(static_cast<std::size_t>(questions)),
             .a = 3,
             .b = 6,
@@ -49,8 +49,8 @@ TEST(QuizPanel, ReportsTheTruncatedPercentageAndShowsTheScoreAndItsRating) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.right << " of " << c.questions);
         const lesson::StepTable steps = quiz_steps(c.questions);
-        const lesson::QuizSpec spec = spec_of(c.questions);
-        DrillRoom room(steps, spec, {.spheres = c.questions});
+        const lesson::QuizData data = quiz_of(c.questions);
+        DrillRoom room(steps, data, {.spheres = c.questions});
         auto& d = room.d;
         d.settings().set_string("user_email", "ana@example.org");
         room.drill.next_step();
@@ -76,8 +76,8 @@ TEST(QuizPanel, ReportsTheTruncatedPercentageAndShowsTheScoreAndItsRating) {
 
 TEST(QuizPanel, SpheresTakeTheRightAndWrongColours) {
     const lesson::StepTable steps = quiz_steps(2);
-    const lesson::QuizSpec spec = spec_of(2);
-    DrillRoom room(steps, spec, {.spheres = 2});
+    const lesson::QuizData data = quiz_of(2);
+    DrillRoom room(steps, data, {.spheres = 2});
     room.drill.next_step();
     room.answer(1, 2);
     const auto colour = [&](const char* sphere) { return room.d.get<engine::Renderer>(sphere)->material->color; };
@@ -87,8 +87,8 @@ TEST(QuizPanel, SpheresTakeTheRightAndWrongColours) {
 
 TEST(QuizPanel, WithoutATrackerTheQuizAndTheFinishWorkAndNothingIsSent) {
     const lesson::StepTable steps = quiz_steps(6);
-    const lesson::QuizSpec spec = spec_of(6);
-    DrillRoom room(steps, spec, {.tracker = false});
+    const lesson::QuizData data = quiz_of(6);
+    DrillRoom room(steps, data, {.tracker = false});
     auto& d = room.d;
     room.drill.next_step();
     room.answer(4, 6);
@@ -104,8 +104,8 @@ TEST(QuizPanel, WithoutATrackerTheQuizAndTheFinishWorkAndNothingIsSent) {
 
 TEST(QuizPanel, AfterTheLastAnswerTheAnswerButtonsNoLongerReact) {
     const lesson::StepTable steps = quiz_steps(2);
-    const lesson::QuizSpec spec = spec_of(2);
-    DrillRoom room(steps, spec, {.spheres = 2});
+    const lesson::QuizData data = quiz_of(2);
+    DrillRoom room(steps, data, {.spheres = 2});
     room.drill.next_step();
     room.answer(2, 2);
     for (const char* b : {"answer1_button", "answer2_button", "answer3_button"}) EXPECT_FALSE(room.d.press(b)) << b;
@@ -115,8 +115,8 @@ TEST(QuizPanel, AfterTheLastAnswerTheAnswerButtonsNoLongerReact) {
 
 TEST(QuizPanel, NextDoesNothingWhileAQuestionIsOpen) {
     const lesson::StepTable steps = quiz_steps(3);
-    const lesson::QuizSpec spec = spec_of(3);
-    DrillRoom room(steps, spec, {.spheres = 3});
+    const lesson::QuizData data = quiz_of(3);
+    DrillRoom room(steps, data, {.spheres = 3});
     room.drill.next_step();
     room.drill.next_step();
     room.drill.next_step();
@@ -129,8 +129,8 @@ TEST(QuizPanel, NextDoesNothingWhileAQuestionIsOpen) {
 TEST(QuizPanel, AnAnswerOutsideTheGridOrItsSpheresIsIgnored) {
     // Three rows but two spheres: the third question has nowhere to show its result.
     const lesson::StepTable steps = quiz_steps(3);
-    const lesson::QuizSpec spec = spec_of(3);
-    DrillRoom room(steps, spec, {.spheres = 2});
+    const lesson::QuizData data = quiz_of(3);
+    DrillRoom room(steps, data, {.spheres = 2});
     room.drill.next_step();
     for (const int ans : {-1, 3}) room.drill.quiz_answer(ans);
     EXPECT_EQ(room.drill.quiz_num_counter, 0);
@@ -143,7 +143,7 @@ TEST(QuizPanel, AnAnswerOutsideTheGridOrItsSpheresIsIgnored) {
 }
 
 // The memory quiz: rows from the counter, its own colours, a chime and a rest after each answer.
-const lesson::MemoryQuizSpec memory_spec = {
+const lesson::MemoryQuizData memory_data = {
     .quiz = {.rows = std::span(seven_rows).first(3),
              .a = 2,
              .b = 3,
@@ -182,7 +182,7 @@ void memory_panel(engine::SceneBuilder& s, MemoryDrill& drill) {
 
 TEST(MemoryQuiz, ColoursChimesRestsTheAnswersAndScoresWithSpaces) {
     engine::SceneRegistry registry =
-        lesson_test::drill_registry<MemoryDrill>(memory_steps, memory_spec, {}, memory_panel);
+        lesson_test::drill_registry<MemoryDrill>(memory_steps, memory_data, {}, memory_panel);
     drive::Driver d({.registry = &registry});
     d.load("drill_room");
     auto& drill = *d.get<MemoryDrill>("drill");
