@@ -110,7 +110,9 @@ std::string Driver::dump() const {
     json settings = json::object();
     for (const auto& [key, v] : rt().settings().values())
         std::visit([&](const auto& x) { settings[key] = x; }, v);
-    return json{{"scene", rt().scenes().active_name()}, {"shown", shown_objects}, {"settings", settings}}.dump(1);
+    // A shown text may hold what a user typed, bytes that are not UTF-8 among them.
+    return json{{"scene", rt().scenes().active_name()}, {"shown", shown_objects}, {"settings", settings}}.dump(
+        1, ' ', false, json::error_handler_t::replace);
 }
 
 }  // namespace drive

@@ -215,6 +215,16 @@ std::string unknown_command(const std::vector<std::string>& words) {
     return "unknown command " + as_written(joined(words, two_words ? 2 : 1)) + "; the commands are " + known;
 }
 
+// A wait longer than this would run a script for hours of computing, or for good.
+constexpr float longest_wait_seconds = 24 * 60 * 60;
+constexpr int frames_per_second = 64;
+
+std::string beyond_a_day(const std::string& word) {
+    return as_written(word) + ": a wait lasts at most a day of game time (" +
+           std::to_string(static_cast<int>(longest_wait_seconds)) + " s, " +
+           std::to_string(static_cast<int>(longest_wait_seconds) * frames_per_second) + " frames)";
+}
+
 // Why a word does not fit its kind, or nullopt when it does.
 std::optional<std::string> check_arg(Arg kind, const std::string& word) {
     switch (kind) {
@@ -222,13 +232,15 @@ std::optional<std::string> check_arg(Arg kind, const std::string& word) {
         return std::nullopt;
     case Arg::seconds: {
         const auto s = number<float>(word);
-        if (s && std::isfinite(*s) && *s >= 0) return std::nullopt;
-        return as_written(word) + " is not a number of seconds (0 or more)";
+        if (!s || !std::isfinite(*s) || *s < 0) return as_written(word) + " is not a number of seconds (0 or more)";
+        if (*s > longest_wait_seconds) return beyond_a_day(word);
+        return std::nullopt;
     }
     case Arg::count: {
         const auto n = number<int>(word);
-        if (n && *n >= 0) return std::nullopt;
-        return as_written(word) + " is not a whole number (0 or more)";
+        if (!n || *n < 0) return as_written(word) + " is not a whole number (0 or more)";
+        if (*n > static_cast<int>(longest_wait_seconds) * frames_per_second) return beyond_a_day(word);
+        return std::nullopt;
     }
     }
     return std::nullopt;

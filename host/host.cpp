@@ -20,6 +20,16 @@ std::filesystem::path make_temp_folder() {
     }
 }
 
+// Makes `folder` when it is missing; a file in its place, or in the place of a folder above it,
+// is a start error rather than an exception out of the runtime.
+void make_folder(const std::filesystem::path& folder, const std::filesystem::path& data_option) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (!ec && std::filesystem::is_directory(folder, ec)) return;
+    const std::string why = ec ? ec.message() : folder.string() + " is not a folder";
+    throw StartError("the data folder " + data_option.string() + " cannot be used: " + why);
+}
+
 }  // namespace
 
 std::filesystem::path installed_content_folder() {
@@ -43,7 +53,8 @@ Host::Host(Options options) : dt_(options.dt) {
         data_folder_ = options.data_folder / "data";
         working_dir_ = options.data_folder / "device";
     }
-    std::filesystem::create_directories(working_dir_);
+    make_folder(data_folder_, options.data_folder);
+    make_folder(working_dir_, options.data_folder);
     rt_ = std::make_unique<engine::Runtime>(engine::RuntimeOptions{
         data_folder_, options.registry ? options.registry : &scenes::registry(), options.seed, options.config});
     vr_ = engine::sim::install_vr_device(*rt_, options.vr_device);

@@ -26,6 +26,21 @@ struct FileStatus {
 
 // Any WAV (or other libsndfile format) file; the clip is named after the file's stem.
 ClipResult read_wav(const std::filesystem::path& path);
+
+// What a WAV file's header says, read without its samples; `error` is empty when it could be read.
+struct WavInfo {
+    int rate = 0;
+    int channels = 0;
+    long long frames = 0;
+    std::string error;
+    double seconds() const { return rate > 0 ? static_cast<double>(frames) / rate : 0; }
+};
+WavInfo read_wav_info(const std::filesystem::path& path);
+
+// The sample rates a recording fed to the microphone may have; others are refused.
+inline constexpr int min_recording_rate = 8000, max_recording_rate = 192000;
+// Empty when a recording of `file` at `rate` Hz can be fed, else the one-line reason.
+FileStatus check_recording_rate(const std::filesystem::path& file, int rate);
 ClipResult decode_mp3(const std::filesystem::path& path);
 // A local file address ("file:///abs/path.mp3", or a plain path): MP3 by its ".mp3" ending,
 // everything else as WAV.

@@ -11,6 +11,7 @@
 // is missing, damaged, encrypted or not a PDF leaves the viewer empty (no pages) with a log line.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -20,12 +21,16 @@
 
 namespace engine {
 
+// The most pixels a page is rendered at (4096 x 4096): a larger page is scaled down to fit.
+inline constexpr std::size_t max_page_pixels = std::size_t{4096} * 4096;
+
 // One opened document as the back-end holds it.
 class PdfDocument {
 public:
     virtual ~PdfDocument() = default;
     virtual int page_count() const = 0;
-    // Page `index` (from 0) at `dpi`; nullptr when it cannot be rendered.
+    // Page `index` (from 0) at `dpi`, or scaled down to max_page_pixels when that would be more;
+    // nullptr when it cannot be rendered.
     virtual std::shared_ptr<const Texture> render_page(int index, double dpi) const = 0;
 };
 

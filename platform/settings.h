@@ -1,6 +1,7 @@
 // The device's stored settings: typed values by key, kept in one JSON file in the data folder.
 // Written at the end of any frame that changed them, by an atomic replace. A damaged file is
-// set aside (renamed, with a log line) and the store starts empty.
+// set aside (renamed, with a log line) and the store starts empty. Texts and keys are kept as valid
+// UTF-8: an invalid sequence is stored as U+FFFD.
 #pragma once
 
 #include <filesystem>
@@ -36,6 +37,8 @@ public:
 
     // Writes the file when something changed since the last write.
     void flush();
+    // The last write failed, and what changed since is not on disk.
+    bool write_failed() const { return write_failed_; }
     bool changed() const { return changed_; }
     const std::filesystem::path& file() const { return file_; }
 
@@ -50,6 +53,7 @@ private:
     Log& log_;
     std::map<std::string, Value, std::less<>> values_;
     bool changed_ = false;
+    bool write_failed_ = false;
 };
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 // Web requests: GET, form POST (URL-encoded, or multipart when it carries file parts) and
-// "file://" addresses for local files.
+// "file://" addresses for local files (read only: a POST there sends nothing and fails).
 //
 //   web::Request r = service<web::Client>().post(host + "/resources/notes", {{"user_email", e}});
 //   co_await r;                                   // inside a step routine
@@ -11,6 +11,7 @@
 // component reading them every frame sees a steady value within one frame.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -28,6 +29,17 @@ class Runtime;
 namespace web {
 
 enum class Method { get, post };
+
+// How much of a reply a request takes: past its limit the request fails with "reply too large"
+// and the rest is not read. Replies of the web APIs are small; files are larger.
+namespace reply_limits {
+inline constexpr std::size_t text = std::size_t{1} << 20;          // API replies, pages, texts
+inline constexpr std::size_t document = std::size_t{64} << 20;     // slide decks, notes, question clips
+inline constexpr std::size_t recording = std::size_t{320} << 20;   // the longest speech as 16-bit WAV
+inline constexpr std::size_t video = std::size_t{1} << 30;
+}  // namespace reply_limits
+
+inline constexpr std::string_view reply_too_large = "reply too large";
 enum class Encoding { none, url_encoded, multipart, raw };
 
 struct Field {
@@ -78,6 +90,7 @@ struct Outgoing {
     // The body of an Encoding::raw POST, sent as it stands with this content type.
     std::string content_type;
     std::string body;
+    std::size_t reply_limit = reply_limits::text;
 };
 
 enum class Outcome { pending, success, network_error, http_error };
@@ -151,9 +164,9 @@ public:
     // would otherwise keep both alive for good.
     ~Client();
 
-    Request get(std::string url);
+    Request get(std::string url, std::size_t reply_limit = reply_limits::text);
     // URL-encoded when the form holds only text fields; multipart form data when it has file parts.
-    Request post(std::string url, Form form);
+    Request post(std::string url, Form form, std::size_t reply_limit = reply_limits::text);
     // Multipart form data even for text fields only.
     Request post_multipart(std::string url, Form form);
     // A body sent as it stands (a text document for a service API), with extra headers.

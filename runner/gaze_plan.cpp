@@ -1,6 +1,7 @@
 #include "runner/gaze_plan.h"
 
 #include <charconv>
+#include <cmath>
 #include <sstream>
 
 namespace runner {
@@ -19,7 +20,7 @@ constexpr BoxName boxes[] = {
 std::optional<double> seconds(const std::string& word) {
     double v = 0;
     const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
-    if (ec != std::errc{} || end != word.data() + word.size() || v < 0) return std::nullopt;
+    if (ec != std::errc{} || end != word.data() + word.size() || !std::isfinite(v) || v < 0) return std::nullopt;
     return v;
 }
 

@@ -18,7 +18,7 @@ struct GazeSpan {
 
 using GazePlan = std::vector<GazeSpan>;
 
-// Throws std::invalid_argument naming the line: spans must be numbers, each ending after it
+// Throws std::invalid_argument naming the line: spans must be finite numbers, each ending after it
 // begins and beginning no earlier than the previous one ended.
 GazePlan parse_gaze_plan(std::string_view text);
 

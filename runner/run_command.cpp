@@ -8,6 +8,7 @@
 
 #include "platform/config.h"
 #include "platform/settings.h"
+#include "platform/text.h"
 #include "runner/real_hosts.h"
 #include "drive/driver.h"
 #include "host/host.h"
@@ -59,7 +60,8 @@ const char* level_name(engine::LogLevel level) {
 // Log lines written while the runtime was made are printed too, then every later one.
 void echo_log(engine::Log& log, bool verbose, std::ostream& err) {
     const auto print = [verbose, &err](const engine::LogEntry& e) {
-        if (verbose || e.level != engine::LogLevel::info) err << "[" << level_name(e.level) << "] " << e.text << "\n";
+        if (verbose || e.level != engine::LogLevel::info)
+            err << "[" << level_name(e.level) << "] " << engine::printable(e.text) << "\n";
     };
     for (const auto& e : log.entries()) print(e);
     log.set_echo(print);
@@ -84,8 +86,15 @@ int run_script(drive::Driver& driver, const Script& script, Console& console) {
         console.err << script.source << " " << f.what() << "\n";
         return 1;
     }
+    // What the last command stored must reach the data folder even if no frame followed it.
+    driver.settings().flush();
     const std::size_t n = script.commands.size();
-    console.err << script.source << ": " << n << (n == 1 ? " command" : " commands") << " ran to the end\n";
+    const std::string commands = std::to_string(n) + (n == 1 ? " command" : " commands");
+    if (driver.settings().write_failed()) {
+        console.err << script.source << ": " << commands << " ran, but the settings could not be written to the data folder\n";
+        return 1;
+    }
+    console.err << script.source << ": " << commands << " ran to the end\n";
     return 0;
 }
 
@@ -145,7 +154,6 @@ int run_application(const RunOptions& o, Console& console, const engine::SceneRe
     driver.load(start_scene(o.build));
     driver.run_frames(1);
     const int status = script ? run_script(driver, *script, console) : run_interactive(driver, console);
-    // What the last command stored must reach the data folder even if no frame followed it.
     driver.settings().flush();
     return status;
 }

@@ -11,6 +11,7 @@
 #include "platform/audio_files.h"
 #include "platform/config.h"
 #include "platform/settings.h"
+#include "platform/text.h"
 #include "runner/gaze_plan.h"
 #include "runner/real_hosts.h"
 #include "runner/recognizers.h"
@@ -44,7 +45,11 @@ std::string read_text(const std::string& file, const char* what) {
     return text.str();
 }
 
-// The recording's length in seconds, once it is known to be a WAV file with sound in it.
+// A longer recording is refused before it runs: at fixed frames it would take hours of computing.
+constexpr double max_speech_seconds = 2 * 60 * 60;
+
+// The recording's length in seconds, once it is known to be a WAV file with sound in it at a
+// rate the microphone takes, and no longer than a speech may last.
 double check_wav(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
     if (!std::filesystem::exists(file)) throw StartError{file + ": no such file"};
@@ -54,6 +59,13 @@ double check_wav(const std::string& file) {
     const std::string_view h(head.data(), static_cast<std::size_t>(in.gcount()));
     const bool riff = h.size() == 12 && (h.starts_with("RIFF") || h.starts_with("RF64")) && h.substr(8) == "WAVE";
     if (!riff) throw StartError{file + ": not a WAV file"};
+    const engine::WavInfo info = engine::read_wav_info(file);
+    if (!info.error.empty()) throw StartError{info.error};
+    if (info.frames > 0)
+        if (const engine::FileStatus rate = engine::check_recording_rate(file, info.rate); !rate) throw StartError{rate.error};
+    if (info.seconds() > max_speech_seconds)
+        throw StartError{file + ": the speech lasts " + std::to_string(static_cast<long long>(info.seconds())) +
+                         " s, longer than the " + std::to_string(static_cast<int>(max_speech_seconds)) + " s a speech may last"};
     const engine::ClipResult clip = engine::read_wav(file);
     if (!clip) throw StartError{clip.error};
     return clip.clip->length();
@@ -80,7 +92,7 @@ std::shared_ptr<const engine::Config> make_config(const SpeakOptions& o) {
 
 void echo_log(engine::Log& log, bool verbose, std::ostream& err) {
     log.set_echo([verbose, &err](const engine::LogEntry& e) {
-        if (verbose || e.level == engine::LogLevel::error) err << "[log] " << e.text << "\n";
+        if (verbose || e.level == engine::LogLevel::error) err << "[log] " << engine::printable(e.text) << "\n";
     });
 }
 

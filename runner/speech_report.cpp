@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 #include <ostream>
+#include <sstream>
+
+#include "platform/text.h"
 
 namespace runner {
 namespace {
@@ -28,6 +31,8 @@ std::string reason(const speech::room_stats_cs& stats, bool platform) {
         if (!platform) return "no learning platform to punctuate the transcript (give --platform URL or a configuration)";
         return std::string(gate_reasons[1].reason) + ": " + stats.punctuation_error;
     }
+    if (stats.storing_gate == StoringGate::no_score_in_time && !stats.punctuation_poll_error.empty())
+        return std::string(gate_reasons[2].reason) + " (the last poll failed: " + stats.punctuation_poll_error + ")";
     for (const GateReason& g : gate_reasons)
         if (g.gate == stats.storing_gate) return g.reason;
     return "";
@@ -63,7 +68,9 @@ SpeechReport read_report(const speech::room_stats_cs& stats, const speech::Micro
     return r;
 }
 
-void print_lines(const SpeechReport& r, std::ostream& out) {
+void print_lines(const SpeechReport& r, std::ostream& terminal) {
+    // Texts a recogniser or server sent are never printed with their control bytes.
+    std::ostringstream out;
     out << "Transcript: " << r.transcript << "\n"
         << "Words: " << r.words << "\n"
         << "Hesitations: " << r.hesitations << "\n"
@@ -77,6 +84,7 @@ void print_lines(const SpeechReport& r, std::ostream& out) {
     else
         out << "Listenability: none: " << r.listenability_missing << "\n";
     out << "Stored: " << (r.stored ? "yes" : "no: " + r.not_stored_because) << "\n";
+    terminal << engine::printable(out.str());
 }
 
 void print_json(const SpeechReport& r, std::ostream& out) {
@@ -95,7 +103,8 @@ void print_json(const SpeechReport& r, std::ostream& out) {
     j["listenability"] = r.listenability ? nlohmann::json{{"score", *r.listenability}, {"band", r.listenability_band}}
                                          : nlohmann::json{{"missing", r.listenability_missing}};
     if (!r.stored) j["not_stored_because"] = r.not_stored_because;
-    out << j.dump(2) << "\n";
+    // The transcript and the reasons quote what recognisers and servers sent.
+    out << j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
 }
 
 }  // namespace runner

@@ -14,8 +14,9 @@ ResourceRequest resource_request(const engine::Component& c, std::string_view pa
             {{"user_email", s.get_string("user_email")}, {"user_code", s.get_string_array("business_code_string", 7)[0]}}};
 }
 
+// The resource requests bring files (notes, question clips, slide decks).
 web::Request send(const engine::Component& c, const ResourceRequest& request) {
-    return c.service<web::Client>().post(request.url, request.form);
+    return c.service<web::Client>().post(request.url, request.form, web::reply_limits::document);
 }
 
 engine::Routine confirm_download(engine::Component& owner, ResourceRequest request) {

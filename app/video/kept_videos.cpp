@@ -80,7 +80,7 @@ engine::Routine run(std::shared_ptr<KeptVideo::State> state, engine::Component& 
         state->outcome = KeepOutcome::found;
         co_return;
     }
-    const web::Request request = owner.service<web::Client>().get(state->address);
+    const web::Request request = owner.service<web::Client>().get(state->address, web::reply_limits::video);
     while (!request.done()) {
         state->progress = request.progress();
         if (on_progress) on_progress(state->progress);

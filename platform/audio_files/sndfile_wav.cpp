@@ -69,6 +69,21 @@ ClipResult read_wav(const std::filesystem::path& path) {
     return {AudioClip::from_samples(path.stem().string(), std::move(data), info.channels, info.samplerate), {}};
 }
 
+WavInfo read_wav_info(const std::filesystem::path& path) {
+    SF_INFO info{};
+    SNDFILE* f = sf_open(path.c_str(), SFM_READ, &info);
+    if (!f) return {.error = describe(path, sf_strerror(nullptr))};
+    sf_close(f);
+    return {info.samplerate, info.channels, static_cast<long long>(info.frames), {}};
+}
+
+FileStatus check_recording_rate(const std::filesystem::path& file, int rate) {
+    if (rate >= min_recording_rate && rate <= max_recording_rate) return {};
+    return {describe(file, "its sample rate of " + std::to_string(rate) + " Hz is outside the " +
+                               std::to_string(min_recording_rate) + " to " + std::to_string(max_recording_rate) +
+                               " Hz a recording may have")};
+}
+
 FileStatus write_wav(const std::filesystem::path& path, const AudioClip& clip, WavFormat format) {
     std::string error;
     SNDFILE* f = open_for_writing(path, clip.channels(), clip.frequency(), format, error);

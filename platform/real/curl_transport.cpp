@@ -8,6 +8,7 @@
 
 #include "platform/config.h"
 #include "platform/runtime/runtime.h"
+#include "platform/text.h"
 
 namespace web::real {
 
@@ -21,6 +22,7 @@ struct CurlTransport::Active {
     char error[CURL_ERROR_SIZE] = {};
     double received = 0;
     double expected = 0;
+    bool too_large = false;
 
     ~Active() {
         if (mime) curl_mime_free(mime);
@@ -33,8 +35,13 @@ namespace {
 
 CURLM* as_multi(void* m) { return static_cast<CURLM*>(m); }
 
+// A reply past the request's limit stops the transfer: the rest is never read.
 size_t on_body(char* data, size_t size, size_t count, void* user) {
     auto& a = *static_cast<CurlTransport::Active*>(user);
+    if (a.body.size() + size * count > a.transfer->request.reply_limit) {
+        a.too_large = true;
+        return 0;
+    }
     a.body.insert(a.body.end(), data, data + size * count);
     return size * count;
 }
@@ -93,11 +100,12 @@ curl_mime* multipart(CURL* easy, const Form& form) {
     return mime;
 }
 
-// The reason phrase as the server sent it; HTTP/2 sends none, so the standard one stands in.
+// The reason phrase as the server sent it, but never its raw bytes or terminal escapes; HTTP/2
+// sends none, so the standard one stands in.
 std::string http_error_text(const std::string& received_line, int status) {
     const auto first = received_line.find(' ');
     const bool has_reason = first != std::string::npos && received_line.find(' ', first + 1) != std::string::npos;
-    return has_reason ? received_line : status_line(status);
+    return has_reason ? engine::printable(received_line) : status_line(status);
 }
 
 }  // namespace
@@ -134,6 +142,7 @@ void CurlTransport::start(std::shared_ptr<Transfer> transfer) {
     curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, timeout);
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, a->error);
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(out.reply_limit));
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, on_body);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, a.get());
     curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, on_header);
@@ -180,6 +189,10 @@ void CurlTransport::poll() {
 
 void CurlTransport::finish(Active& a, int curl_result) {
     Transfer& t = *a.transfer;
+    if (a.too_large || curl_result == CURLE_FILESIZE_EXCEEDED) {
+        t.fail_network(std::string(reply_too_large));
+        return;
+    }
     if (curl_result != CURLE_OK) {
         t.fail_network(a.error[0] ? a.error : curl_easy_strerror(static_cast<CURLcode>(curl_result)));
         return;

@@ -6,6 +6,7 @@
 #include <poppler-page-renderer.h>
 #include <poppler-page.h>
 
+#include <cmath>
 #include <system_error>
 
 namespace engine::real {
@@ -23,12 +24,22 @@ public:
         poppler::page_renderer renderer;
         renderer.set_render_hints(poppler::page_renderer::antialiasing | poppler::page_renderer::text_antialiasing);
         renderer.set_image_format(poppler::image::format_argb32);
-        const poppler::image img = renderer.render_page(page.get(), dpi, dpi);
+        const double fitting = capped_dpi(*page, dpi);
+        const poppler::image img = renderer.render_page(page.get(), fitting, fitting);
         if (!img.is_valid() || img.format() != poppler::image::format_argb32) return nullptr;
         return to_rgba(img, page->label().to_latin1());
     }
 
 private:
+    // The resolution at which the page keeps within the pixel cap: `dpi` itself when it does.
+    static double capped_dpi(const poppler::page& page, double dpi) {
+        const poppler::rectf box = page.page_rect();
+        const double pixels = (box.width() * dpi / 72) * (box.height() * dpi / 72);
+        if (!(pixels > static_cast<double>(max_page_pixels))) return dpi;
+        // Each side is rounded up when rendered: the margin keeps the rounded page within the cap.
+        return dpi * std::sqrt(static_cast<double>(max_page_pixels) / pixels) * 0.999;
+    }
+
     // poppler's ARGB32 is one native-endian word per pixel: 0xAARRGGBB.
     static std::shared_ptr<const Texture> to_rgba(const poppler::image& img, std::string name) {
         auto tex = std::make_shared<Texture>();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <set>
 #include <stdexcept>
@@ -34,6 +35,19 @@ std::string checked_name(const json& v, const std::string& where) {
     return s;
 }
 
+// A whole number in [lo, hi], read without wrapping round: 4294967297 is not 1.
+long long checked_whole(const json& v, const std::string& where, long long lo, long long hi) {
+    if (v.is_number_unsigned() && v.get<std::uint64_t>() <= static_cast<std::uint64_t>(hi) &&
+        static_cast<long long>(v.get<std::uint64_t>()) >= lo)
+        return static_cast<long long>(v.get<std::uint64_t>());
+    if (v.is_number_integer() && !v.is_number_unsigned() && v.get<std::int64_t>() >= lo && v.get<std::int64_t>() <= hi)
+        return v.get<std::int64_t>();
+    if (v.is_number_float() && std::trunc(v.get<double>()) == v.get<double>() && v.get<double>() >= static_cast<double>(lo) &&
+        v.get<double>() <= static_cast<double>(hi))
+        return static_cast<long long>(v.get<double>());
+    reject(where);
+}
+
 float checked_number(const json& v, const std::string& where, float lo, float hi) {
     if (!v.is_number()) reject(where + " must be a number");
     const double d = v.get<double>();
@@ -58,8 +72,7 @@ public:
     std::shared_ptr<const Manifest> run(const json& doc) {
         if (!doc.is_object()) reject("the manifest is not a JSON object");
         only_keys(doc, {"format", "name", "assets", "scenes"}, "the manifest");
-        const json& format = member(doc, "format", "the manifest");
-        if (!format.is_number_integer() || format.get<int>() != 1) reject("the manifest format is not 1");
+        checked_whole(member(doc, "format", "the manifest"), "the manifest format is not 1", 1, 1);
         auto m = std::make_shared<Manifest>();
         m->name = checked_name(member(doc, "name", "the manifest"), "the bundle name");
         const json& assets = member(doc, "assets", "the manifest");
@@ -96,7 +109,7 @@ private:
             only_keys(a, {"path", "type", "length", "rate", "frequency"}, where);
             ClipTemplate c;
             c.length = checked_number(member(a, "length", where), where + " length", 0.01f, limits::clip_seconds);
-            if (a.contains("rate")) c.rate = static_cast<int>(checked_number(a["rate"], where + " rate", 4000, 48000));
+            if (a.contains("rate")) c.rate = static_cast<int>(checked_whole(a["rate"], where + " rate is not a whole number of 4000 to 48000", 4000, 48000));
             if (a.contains("frequency")) c.frequency = checked_number(a["frequency"], where + " frequency", 0, 20000);
             samples_ += static_cast<double>(c.length) * c.rate;
             if (samples_ > static_cast<double>(limits::clip_samples))
@@ -106,9 +119,10 @@ private:
         if (type == "texture") {
             only_keys(a, {"path", "type", "width", "height"}, where);
             TextureTemplate t;
-            const auto side = static_cast<float>(limits::texture_side);
-            if (a.contains("width")) t.width = static_cast<int>(checked_number(a["width"], where + " width", 1, side));
-            if (a.contains("height")) t.height = static_cast<int>(checked_number(a["height"], where + " height", 1, side));
+            const long long side = limits::texture_side;
+            const std::string sides = " is not a whole number of 1 to " + std::to_string(limits::texture_side);
+            if (a.contains("width")) t.width = static_cast<int>(checked_whole(a["width"], where + " width" + sides, 1, side));
+            if (a.contains("height")) t.height = static_cast<int>(checked_whole(a["height"], where + " height" + sides, 1, side));
             pixels_ += static_cast<double>(t.width) * t.height;
             if (pixels_ > static_cast<double>(limits::texture_pixels))
                 reject("the bundle's images come to more than " + std::to_string(limits::texture_pixels) + " pixels");
@@ -205,6 +219,49 @@ private:
     double samples_ = 0, pixels_ = 0;
 };
 
+// The first pass over the bytes: counts depth and values without building anything, so a flood
+// of small values or a deep nest is refused in time linear in the input, before any tree is made.
+class Bounds : public nlohmann::json_sax<json> {
+public:
+    std::string refused;   // why the text is refused; empty while it is within bounds
+
+    bool null() override { return value(); }
+    bool boolean(bool) override { return value(); }
+    bool number_integer(number_integer_t) override { return value(); }
+    bool number_unsigned(number_unsigned_t) override { return value(); }
+    bool number_float(number_float_t, const string_t&) override { return value(); }
+    bool string(string_t&) override { return value(); }
+    bool binary(binary_t&) override { return value(); }
+    bool start_object(std::size_t) override { return open(); }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return close(); }
+    bool start_array(std::size_t) override { return open(); }
+    bool end_array() override { return close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        refused = "the manifest is not valid JSON (truncated or damaged)";
+        return false;
+    }
+
+private:
+    bool value() {
+        if (++values_ <= limits::json_values) return true;
+        refused = "the manifest holds more than " + std::to_string(limits::json_values) + " JSON values";
+        return false;
+    }
+    bool open() {
+        if (!value()) return false;
+        if (++depth_ <= limits::depth) return true;
+        refused = "the manifest nests deeper than " + std::to_string(limits::depth) + " levels";
+        return false;
+    }
+    bool close() {
+        --depth_;
+        return true;
+    }
+
+    std::size_t values_ = 0, depth_ = 0;
+};
+
 }  // namespace
 
 std::string short_name_of(std::string_view path) {
@@ -216,15 +273,11 @@ std::string short_name_of(std::string_view path) {
 
 ParseResult parse_manifest(std::string_view bytes) {
     if (bytes.size() > limits::bundle_bytes) return {nullptr, "the bundle is larger than " + std::to_string(limits::bundle_bytes) + " bytes"};
-    bool too_deep = false;
-    json doc = json::parse(
-        bytes.begin(), bytes.end(),
-        [&](int depth, json::parse_event_t, json&) {
-            if (static_cast<std::size_t>(depth) > limits::depth) too_deep = true;
-            return !too_deep;
-        },
-        false);
-    if (too_deep) return {nullptr, "the manifest nests deeper than " + std::to_string(limits::depth) + " levels"};
+    Bounds bounds;
+    if (!json::sax_parse(bytes.begin(), bytes.end(), &bounds)) return {nullptr, bounds.refused};
+    // Within bounds and valid: the tree is built in one pass, without a callback (whose
+    // bookkeeping walks the earlier siblings after every value).
+    const json doc = json::parse(bytes.begin(), bytes.end(), nullptr, false);
     if (doc.is_discarded()) return {nullptr, "the manifest is not valid JSON (truncated or damaged)"};
     try {
         return {Parser().run(doc), {}};

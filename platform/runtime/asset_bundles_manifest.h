@@ -19,6 +19,7 @@ inline constexpr std::size_t bundle_bytes = 16u << 20;
 inline constexpr std::size_t assets = 4096;
 inline constexpr std::size_t objects = 20000;      // nodes of all templates and scenes together
 inline constexpr std::size_t depth = 64;            // JSON nesting
+inline constexpr std::size_t json_values = 500000;  // every value, keys not counted
 inline constexpr std::size_t name_chars = 160;
 inline constexpr std::size_t range_count = 1000;     // assets one {a..b} entry may expand to
 inline constexpr std::size_t text_chars = 64u << 10;

@@ -42,17 +42,21 @@ std::shared_ptr<BundleRequest> AssetBundles::load(std::string address, int versi
     req->version_ = version;
     auto p = std::make_unique<Pending>();
     p->request = req;
-    if (auto cached = cache_->read(address, version)) {
-        ParseResult parsed = parse_manifest(*cached);
+    const auto drop_damaged = [&](const std::string& why) {
+        rt_.log().warning("The cached bundle " + address + " is damaged (" + why + "); transferring it again");
+        cache_->forget(address);
+    };
+    CachedBundle cached = cache_->read(address, version);
+    if (!cached.changed.empty()) drop_damaged(cached.changed + " since it was fetched");
+    if (cached.bytes) {
+        ParseResult parsed = parse_manifest(*cached.bytes);
         p->from_cache = parsed.manifest;
-        if (!parsed.manifest) {
-            rt_.log().warning("The cached bundle " + address + " is damaged (" + parsed.error + "); transferring it again");
-            cache_->forget(address);
-        }
+        if (!parsed.manifest) drop_damaged(parsed.error);
     }
     if (!p->from_cache) {
         req->transferred_ = true;
-        p->transfer = rt_.service<web::Client>().get(address);
+        // A reply larger than a bundle may be is cut off rather than read whole and then refused.
+        p->transfer = rt_.service<web::Client>().get(address, limits::bundle_bytes);
     }
     pending_.push_back(std::move(p));
     return req;

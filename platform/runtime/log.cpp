@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/text.h"
+
 namespace engine {
 
+// Log lines quote outside text (replies, file names, typed words): kept as valid UTF-8.
 void Log::write(LogLevel level, std::string text) {
-    entries_.push_back({level, std::move(text)});
+    entries_.push_back({level, valid_utf8(text)});
     if (echo_) echo_(entries_.back());
 }
 

@@ -3,11 +3,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "platform/runtime/log.h"
+#include "platform/text.h"
 
 namespace engine {
 namespace {
@@ -27,11 +30,20 @@ json encode(const Settings::Value& v) {
         v);
 }
 
+// A stored whole number outside the int range is damage, not a value to truncate.
+int whole_number(const json& v) {
+    constexpr auto lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    const bool fits = v.is_number_unsigned() ? v.get<std::uint64_t>() <= static_cast<std::uint64_t>(hi)
+                                             : v.get<std::int64_t>() >= lo && v.get<std::int64_t>() <= hi;
+    if (!fits) throw std::runtime_error("a whole number is out of range");
+    return v.get<int>();
+}
+
 Settings::Value decode(const json& j) {
     if (!j.is_object() || j.size() != 1) throw std::runtime_error("a value is not a tagged object");
     const std::string& tag = j.begin().key();
     const json& v = j.begin().value();
-    if (tag == "int" && v.is_number_integer()) return v.get<int>();
+    if (tag == "int" && v.is_number_integer()) return whole_number(v);
     if (tag == "float" && v.is_number()) return v.get<float>();
     if (tag == "string" && v.is_string()) return v.get<std::string>();
     if (tag == "strings" && v.is_array()) return v.get<std::vector<std::string>>();
@@ -73,8 +85,9 @@ void Settings::load() {
         values_.clear();
         const auto aside = free_aside_name(file_);
         std::filesystem::rename(file_, aside, ec);
-        log_.error("Stored settings were damaged (" + std::string(e.what()) + "); set aside as " +
-                   aside.filename().string() + ", starting empty");
+        const std::string where = ec ? "they could not be set aside (" + ec.message() + ")"
+                                     : "set aside as " + aside.filename().string();
+        log_.error("Stored settings were damaged (" + std::string(e.what()) + "); " + where + ", starting empty");
     }
 }
 
@@ -108,17 +121,23 @@ std::vector<std::string> Settings::get_string_array(std::string_view key, std::s
     return out;
 }
 
+// Keys and texts may come from anywhere (the command line, the keyboard, a server): the file
+// holds valid UTF-8 only, so every invalid sequence is stored as U+FFFD.
 void Settings::set(std::string_view key, Value v) {
-    auto it = values_.find(key);
+    const std::string valid_key = valid_utf8(key);
+    auto it = values_.find(valid_key);
     if (it != values_.end() && it->second == v) return;
-    values_.insert_or_assign(std::string(key), std::move(v));
+    values_.insert_or_assign(valid_key, std::move(v));
     changed_ = true;
 }
 
 void Settings::set_int(std::string_view key, int v) { set(key, v); }
 void Settings::set_float(std::string_view key, float v) { set(key, v); }
-void Settings::set_string(std::string_view key, std::string v) { set(key, std::move(v)); }
-void Settings::set_string_array(std::string_view key, std::vector<std::string> v) { set(key, std::move(v)); }
+void Settings::set_string(std::string_view key, std::string v) { set(key, valid_utf8(v)); }
+void Settings::set_string_array(std::string_view key, std::vector<std::string> v) {
+    for (std::string& s : v) s = valid_utf8(s);
+    set(key, std::move(v));
+}
 
 bool Settings::has(std::string_view key) const { return values_.find(key) != values_.end(); }
 
@@ -137,12 +156,12 @@ void Settings::remove_all() {
 
 void Settings::flush() {
     if (!changed_) return;
-    json doc = json::object();
-    for (const auto& [key, v] : values_) doc[key] = encode(v);
-    const std::string text = doc.dump(1);
     auto tmp = file_;
     tmp += ".tmp";
     try {
+        json doc = json::object();
+        for (const auto& [key, v] : values_) doc[key] = encode(v);
+        const std::string text = doc.dump(1);
         std::filesystem::create_directories(file_.parent_path());
         const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (fd < 0) throw std::runtime_error("cannot create " + tmp.string());
@@ -156,10 +175,14 @@ void Settings::flush() {
         ::close(fd);
         std::filesystem::rename(tmp, file_);
         changed_ = false;
+        write_failed_ = false;
     } catch (const std::exception& e) {
         std::error_code ec;
         std::filesystem::remove(tmp, ec);
-        log_.error("Stored settings could not be written: " + std::string(e.what()));
+        // Tried again at the end of every frame that finds them changed, but told once until a
+        // write succeeds.
+        if (!write_failed_) log_.error("Stored settings could not be written: " + std::string(e.what()));
+        write_failed_ = true;
     }
 }
 

@@ -140,11 +140,17 @@ Client::~Client() {
     for (auto& s : running_) s->on_done.clear();
 }
 
-Request Client::get(std::string url) { return send({Method::get, std::move(url), Encoding::none, {}}); }
+Request Client::get(std::string url, std::size_t reply_limit) {
+    Outgoing out{Method::get, std::move(url), Encoding::none, {}};
+    out.reply_limit = reply_limit;
+    return send(std::move(out));
+}
 
-Request Client::post(std::string url, Form form) {
+Request Client::post(std::string url, Form form, std::size_t reply_limit) {
     const Encoding enc = form.files().empty() ? Encoding::url_encoded : Encoding::multipart;
-    return send({Method::post, std::move(url), enc, std::move(form)});
+    Outgoing out{Method::post, std::move(url), enc, std::move(form)};
+    out.reply_limit = reply_limit;
+    return send(std::move(out));
 }
 
 Request Client::post_multipart(std::string url, Form form) {

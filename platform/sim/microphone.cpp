@@ -9,6 +9,8 @@ namespace engine::sim {
 FileStatus SimMicrophone::feed_file(const std::filesystem::path& wav) {
     const ClipResult loaded = read_wav(wav);
     if (!loaded) return {loaded.error};
+    // A rate of a few hertz would make a feed of days once brought to the capture rate.
+    if (FileStatus rate = check_recording_rate(wav, loaded.clip->frequency()); !rate) return rate;
     const ClipPtr mono = resample_mono(*loaded.clip, loaded.clip->frequency());
     feed_samples(mono->data(), mono->frequency());
     return {};

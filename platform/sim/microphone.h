@@ -25,8 +25,9 @@ public:
     bool no_clip = false;
     std::optional<double> disconnect_at;
 
-    // What the microphone hears from the next captured sample on (mono, any rate: it is
-    // resampled to the capture rate). Returns the error when the file cannot be used.
+    // What the microphone hears from the next captured sample on (mono, at a rate of
+    // check_feed_rate: it is resampled to the capture rate). Returns the error when the file
+    // cannot be used.
     FileStatus feed_file(const std::filesystem::path& wav);
     void feed_samples(std::vector<float> mono, int rate);
     // A signal of game time since it was fed (seconds), evaluated at each captured sample.

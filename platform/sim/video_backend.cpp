@@ -3,7 +3,7 @@
 namespace engine::sim {
 
 void SimVideo::open(const std::string& address, std::function<void(OpenedVideo)> done) {
-    opening_.push_back({rt_.service<web::Client>().get(address), std::move(done)});
+    opening_.push_back({rt_.service<web::Client>().get(address, web::reply_limits::video), std::move(done)});
 }
 
 OpenedVideo SimVideo::result_of(const web::Request& request) const {

@@ -163,6 +163,8 @@ void WebServer::poll() {
         }
         if (reply.network_error_)
             t.fail_network(*reply.network_error_);
+        else if (reply.body_.size() > t.request.reply_limit)
+            t.fail_network(std::string(reply_too_large));
         else if (reply.status_ >= 400)
             t.fail_http(reply.status_, status_line(reply.status_), reply.body_);
         else

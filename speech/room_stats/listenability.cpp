@@ -6,6 +6,7 @@
 
 #include "platform/rounding.h"
 #include "platform/settings.h"
+#include "platform/text.h"
 #include "platform/web.h"
 #include "speech/room_stats/room_stats.h"
 
@@ -70,11 +71,19 @@ engine::Routine room_stats_cs::get_punctuated_text2() {
     co_await poll;
     poll_in_flight_ = false;
     if (poll.failed()) {
+        punctuation_poll_error = poll.error();
         log().warning(poll.error());
         co_return;
     }
     const std::string reply = poll.text();
     if (reply == "None" || reply.empty()) co_return;
+    // Bytes that are not text would be scored and stored as if the platform had punctuated.
+    if (!engine::is_plain_text(reply)) {
+        punctuation_poll_error = engine::is_valid_utf8(reply) ? "the punctuated text holds control characters"
+                                                              : "the punctuated text is not valid UTF-8";
+        log().warning("The learning platform's punctuation reply was refused: " + punctuation_poll_error);
+        co_return;
+    }
     punctuated_text = reply;
     log().info("Punctuated Text: " + punctuated_text);
     results_from_punctuate = 1;

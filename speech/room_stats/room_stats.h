@@ -85,6 +85,7 @@ public:
     bool storing_finished = false;
     StoringGate storing_gate = StoringGate::none;
     std::string punctuation_error;
+    std::string punctuation_poll_error;   // why the last result poll failed or its reply was refused
 
     // Set in the scene.
     engine::Ref<engine::Object> button_stats_start, button_stats_stop, button_stats_display, speaking_intro_desc;

@@ -91,7 +91,7 @@ engine::Routine app_data_stats::play(int speech_num) {
     if (!is_web_address(chosen.link)) {
         log().warning("The recording's link is not a web address: " + chosen.link);
     } else {
-        web::Request r = service<web::Client>().get(chosen.link);
+        web::Request r = service<web::Client>().get(chosen.link, web::reply_limits::recording);
         co_await r;
         std::string error;
         if (r.failed()) log().warning(r.error());

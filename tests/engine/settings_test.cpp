@@ -76,4 +76,29 @@ TEST(Settings, WrittenOnlyAtTheEndOfAFrameThatChangedThem) {
     EXPECT_EQ(std::filesystem::last_write_time(file), stamp);
 }
 
+TEST(Settings, AWholeNumberOutsideThe32BitRangeIsDamage) {
+    struct Case {
+        const char* stored;
+        bool damaged;
+    };
+    const Case cases[] = {
+        {"99999999999", true},          {"2147483648", true},  {"-2147483649", true},
+        {"18446744073709551615", true}, {"2147483647", false}, {"-2147483648", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        const auto root = temp_root("range");
+        std::filesystem::create_directories(root / "data");
+        std::ofstream(root / "data" / "settings.json") << R"({"user_hesitation": {"int": )" << c.stored << "}}";
+        drive::Driver d({.data_folder = root});
+        EXPECT_EQ(d.settings().has("user_hesitation"), !c.damaged);
+        EXPECT_EQ(std::filesystem::exists(root / "data" / "settings.json.damaged-1"), c.damaged);
+        EXPECT_EQ(d.log().contains("Stored settings were damaged"), c.damaged);
+        if (!c.damaged) {
+            EXPECT_EQ(std::to_string(d.settings().get_int("user_hesitation")), c.stored);
+        }
+        std::filesystem::remove_all(root);
+    }
+}
+
 }  // namespace

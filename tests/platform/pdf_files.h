@@ -11,8 +11,9 @@ namespace pdf_test {
 
 // A PDF of `pages` pages, 200 x 100 points, each filled with one grey level (darker page after
 // page) so that a rendered page tells which one it is.
-// `trailer_extra` goes into the trailer dictionary (an /Encrypt entry, say).
-inline std::string pdf_text(int pages, const std::string& trailer_extra = "") {
+// `trailer_extra` goes into the trailer dictionary (an /Encrypt entry, say); `media_box` gives
+// another page size.
+inline std::string pdf_text(int pages, const std::string& trailer_extra = "", const std::string& media_box = "0 0 200 100") {
     std::vector<std::string> objects;
     std::string kids;
     for (int i = 0; i < pages; ++i) kids += std::to_string(3 + 2 * i) + " 0 R ";
@@ -21,7 +22,7 @@ inline std::string pdf_text(int pages, const std::string& trailer_extra = "") {
     for (int i = 0; i < pages; ++i) {
         const std::string grey = "0." + std::to_string(8 - 3 * i);
         const std::string content = grey + " g 0 0 200 100 re f";
-        objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] /Contents " + std::to_string(4 + 2 * i) +
+        objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [" + media_box + "] /Contents " + std::to_string(4 + 2 * i) +
                           " 0 R >>");
         objects.push_back("<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "\nendstream");
     }

@@ -28,6 +28,44 @@ struct Sender : engine::Component {
 
 web::Client& client(drive::Driver& d) { return d.rt().service<web::Client>(); }
 
+TEST(WebClient, AReplyPastTheRequestsLimitFailsAsTooLarge) {
+    struct Case {
+        const char* what;
+        std::size_t body;
+        std::size_t limit;
+        bool local_file;
+        bool taken;
+    };
+    constexpr std::size_t text = web::reply_limits::text;
+    const Case cases[] = {
+        {"at the default limit", text, text, false, true},
+        {"a byte past the default limit", text + 1, text, false, false},
+        {"a file-sized limit", text + 1, web::reply_limits::document, false, true},
+        {"a local file past the limit", text + 1, text, true, false},
+        {"a local file at the limit", text, text, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        drive::Driver d;
+        std::string url = "https://host.example/reply";
+        if (c.local_file) {
+            url = "file://" + (d.data_folder() / "reply.bin").string();
+            std::filesystem::create_directories(d.data_folder());
+            std::ofstream(d.data_folder() / "reply.bin", std::ios::binary) << std::string(c.body, 'x');
+        } else {
+            d.web().on_get("/reply", Response::text(std::string(c.body, 'x')));
+        }
+        web::Request r = client(d).get(url, c.limit);
+        d.run_until([&] { return r.done(); }, 1);
+        ASSERT_TRUE(r.done());
+        EXPECT_EQ(r.succeeded(), c.taken) << r.error();
+        EXPECT_EQ(r.bytes().size(), c.taken ? c.body : 0u);
+        if (!c.taken) {
+            EXPECT_EQ(r.error(), "reply too large");
+        }
+    }
+}
+
 TEST(WebClient, NeverFinishesInTheFrameThatSendsIt) {
     drive::Driver d;
     d.web().on_get("/a", Response::text("hello"));

@@ -87,6 +87,13 @@ public:
                                          return sink.write(chunk.data(), chunk.size());
                                      });
         });
+        // A body without a length that never ends.
+        server_.Get("/endless", [](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink& sink) {
+                const std::string chunk(64 * 1024, 'x');
+                return sink.write(chunk.data(), chunk.size());
+            });
+        });
         // Answers only when the server shuts down (or after 5 s), long past the client's timeout.
         server_.Get("/stall", [this](const httplib::Request&, httplib::Response& res) {
             std::unique_lock lock(mutex_);
@@ -229,7 +236,7 @@ TEST_F(CurlTransport, HttpErrorStatusCarriesItsStatusLineAndBody) {
 
 TEST_F(CurlTransport, LargeBodyReportsRisingProgress) {
     drive::Driver d(real_network());
-    web::Request r = client(d).get(server.url("/big"));
+    web::Request r = client(d).get(server.url("/big"), web::reply_limits::document);
     std::vector<float> progress;
     run_until_done(d, r, &progress);
     ASSERT_TRUE(r.succeeded()) << r.error();
@@ -279,6 +286,32 @@ TEST(CurlTransportFailures, RefusesAddressesOtherThanHttp) {
     run_until_done(d, r);
     EXPECT_EQ(r.outcome(), Outcome::network_error);
     EXPECT_NE(r.error().find("\"ftp\""), std::string::npos) << r.error();
+}
+
+TEST_F(CurlTransport, AReplyPastItsLimitFailsWithoutBeingReadWhole) {
+    struct Case {
+        const char* path;
+        std::size_t limit;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"/big", web::reply_limits::text, false},        // its length is announced
+        {"/endless", web::reply_limits::text, false},    // it never ends: only the limit stops it
+        {"/big", big_size, true},
+        {"/big", big_size - 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " limit " + std::to_string(c.limit));
+        drive::Driver d(real_network());
+        web::Request r = client(d).get(server.url(c.path), c.limit);
+        run_until_done(d, r);
+        ASSERT_TRUE(r.done());
+        EXPECT_EQ(r.succeeded(), c.taken) << r.error();
+        if (!c.taken) {
+            EXPECT_EQ(r.error(), "reply too large");
+            EXPECT_TRUE(r.bytes().empty());
+        }
+    }
 }
 
 TEST_F(CurlTransport, StalledReplyEndsAfterTheConfiguredTimeout) {

@@ -7,48 +7,24 @@
 #include <random>
 #include <sstream>
 
+#include "tests/runner/cli_run.h"
 #include "tests/runner/fixture_app.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int status;
-    std::string out, err;
-};
-
-class Cli : public ::testing::Test {
+class Cli : public runner_test::FolderTest {
 protected:
     engine::SceneRegistry registry = runner_test::fixture_registry();
-    fs::path folder;
 
-    void SetUp() override {
-        folder = fs::temp_directory_path() / ("rostrava-cli-" + std::to_string(std::random_device{}()));
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    fs::path write(const std::string& name, const std::string& text) {
-        const fs::path p = folder / name;
-        std::ofstream(p) << text;
-        return p;
-    }
-
-    Outcome cli(std::vector<std::string> args, const std::string& input = "", bool terminal = false) {
+    runner_test::CliOutcome cli(std::vector<std::string> args, const std::string& input = "", bool terminal = false) {
         return cli_on(registry, std::move(args), input, terminal);
     }
 
-    static Outcome cli_on(const engine::SceneRegistry& reg, std::vector<std::string> args, const std::string& input,
-                          bool terminal) {
-        args.insert(args.begin(), "rostrava");
-        std::vector<const char*> argv;
-        for (const auto& a : args) argv.push_back(a.c_str());
-        std::istringstream in(input);
-        std::ostringstream out, err;
-        runner::Console console{in, terminal, out, err};
-        const int status = runner::run_cli(static_cast<int>(argv.size()), argv.data(), console, reg);
-        return {status, out.str(), err.str()};
+    static runner_test::CliOutcome cli_on(const engine::SceneRegistry& reg, std::vector<std::string> args,
+                                          const std::string& input, bool terminal) {
+        return runner_test::run_cli(reg, std::move(args), input, terminal);
     }
 };
 

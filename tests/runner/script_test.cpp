@@ -82,6 +82,30 @@ TEST(ScriptParse, NamesTheLineAndTheFault) {
     }
 }
 
+TEST(ScriptParse, AWaitBeyondADayOfGameTimeIsRefusedNamingTheLine) {
+    struct Case {
+        const char* line;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"wait 1e7", true},          {"wait 3e38", true},          {"wait 86400.5", true},
+        {"frames 2147483647", true}, {"frames 5529601", true},
+        {"wait 86400", false},       {"frames 5529600", false},    {"wait 0", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        try {
+            drive::parse_script(std::string("press a\n# ok\n") + c.line + "\n");
+            EXPECT_FALSE(c.refused);
+        } catch (const ScriptFailure& f) {
+            EXPECT_TRUE(c.refused) << f.what();
+            EXPECT_EQ(f.line(), 3);
+            EXPECT_NE(std::string(f.what()).find("a wait lasts at most a day of game time (86400 s"), std::string::npos)
+                << f.what();
+        }
+    }
+}
+
 class ScriptRun : public ::testing::Test {
 protected:
     engine::SceneRegistry registry = runner_test::fixture_registry();

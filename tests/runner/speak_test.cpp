@@ -15,6 +15,7 @@
 #include "scenes/registry.h"
 #include "speech/microphone_widget/microphone_widget.h"
 #include "tests/runner/binary_run.h"
+#include "tests/runner/cli_run.h"
 #include "tests/loopback_http.h"
 
 namespace {
@@ -24,31 +25,11 @@ namespace fs = std::filesystem;
 const fs::path sample_wav = fs::path(ROSTRAVA_SOURCE_DIR) / "examples/sample_speech.wav";
 const fs::path sample_transcript = fs::path(ROSTRAVA_SOURCE_DIR) / "examples/sample_speech.txt";
 
-class SpeakCommand : public ::testing::Test {
+class SpeakCommand : public runner_test::FolderTest {
 protected:
-    fs::path folder;
-
-    void SetUp() override {
-        folder = fs::temp_directory_path() / ("rostrava-speak-" + std::to_string(std::random_device{}()));
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    fs::path write(const std::string& name, const std::string& bytes) {
-        const fs::path p = folder / name;
-        std::ofstream(p, std::ios::binary) << bytes;
-        return p;
-    }
-
-    runner_test::BinaryOutcome speak(std::vector<std::string> args, bool err_is_terminal = false) {
-        args.insert(args.begin(), {"rostrava", "speak"});
-        std::vector<const char*> argv;
-        for (const auto& a : args) argv.push_back(a.c_str());
-        std::istringstream in;
-        std::ostringstream out, err;
-        runner::Console console{in, false, out, err, err_is_terminal};
-        const int status = runner::run_cli(static_cast<int>(argv.size()), argv.data(), console, scenes::registry());
-        return {status, out.str(), err.str()};
+    runner_test::CliOutcome speak(std::vector<std::string> args, bool err_is_terminal = false) {
+        args.insert(args.begin(), "speak");
+        return runner_test::run_cli(scenes::registry(), std::move(args), "", false, err_is_terminal);
     }
 };
 

@@ -2,7 +2,12 @@
 // their eight results and have the usage tracker upload them.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "platform/settings.h"
+#include "platform/web.h"
+#include "runner/speech_report.h"
+#include "speech/microphone_widget/microphone_widget.h"
 #include "room_stats_room.h"
 
 namespace {
@@ -150,6 +155,48 @@ TEST(RoomStatsStoring, ASecondStopDuringTheAnalysisRunsNoSecondAnalysis) {
     for (const auto& r : room.d.web().requests_to(punctuate_path)) texts += r.has_field("text");
     EXPECT_EQ(texts, 1u);
     EXPECT_EQ(room.d.web().count(special_path), 1u);
+}
+
+// A poll reply that is not text, or larger than a reply may be, is a failed poll: logged, never
+// scored or stored, and the report says why.
+TEST(RoomStatsStoring, APunctuationReplyThatIsNotTextIsAFailedPollAndNothingIsStored) {
+    std::mt19937 random(26);
+    std::string noise(1024, '\0');
+    for (char& c : noise) c = static_cast<char>(random() & 0xff);
+    struct Case {
+        const char* what;
+        std::string reply;
+        const char* why;   // nullptr: scored and stored
+    };
+    const Case cases[] = {
+        {"1 KiB of random bytes", noise, "the punctuated text is not valid UTF-8"},
+        {"a stray byte", "Word word. \xff Word word.", "the punctuated text is not valid UTF-8"},
+        {"a control character", "Word word.\x01 Word word.", "the punctuated text holds control characters"},
+        {"a terminal escape", "Word word. \x1b[2J Word word.", "the punctuated text holds control characters"},
+        {"larger than a reply may be", std::string(web::reply_limits::text + 1, 'a'), "reply too large"},
+        {"text with white space and accents", "Word w\xc3\xb6rd.\tWord\r\nword.", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StatsRoom room;
+        room.punctuate(c.reply);
+        room.speak(transcript_of_parts(12), 20);
+        ASSERT_TRUE(room.finish());
+        room.d.run_for(1);
+        EXPECT_EQ(room.d.settings().has("user_listenability"), c.why == nullptr);
+        const auto* widget = room.d.get<speech::MicrophoneWidget>(speech::mic_widget_name);
+        ASSERT_NE(widget, nullptr);
+        const runner::SpeechReport report = runner::read_report(room.stats(), *widget, true);
+        if (!c.why) {
+            EXPECT_TRUE(report.stored) << report.not_stored_because;
+            continue;
+        }
+        EXPECT_EQ(room.stats().storing_gate, speech::StoringGate::no_score_in_time);
+        EXPECT_EQ(room.stats().readability_ready, 0);
+        EXPECT_TRUE(room.d.log().contains(c.why));
+        EXPECT_NE(report.not_stored_because.find(std::string("(the last poll failed: ") + c.why + ")"), std::string::npos)
+            << report.not_stored_because;
+    }
 }
 
 }  // namespace

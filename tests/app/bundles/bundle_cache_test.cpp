@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <random>
 
 #include "app/bundles/course_bundles.h"
 #include "app/bundles/load_asset_bundle.h"
@@ -61,6 +64,42 @@ TEST(BundleCache, ADamagedCachedCopyIsTransferredAgain) {
     EXPECT_FALSE(again->failed()) << again->error();
     EXPECT_TRUE(d.log().contains("The cached bundle " + address + " is damaged"));
     EXPECT_FALSE(load_and_wait(d, address, 5)->transferred());
+}
+
+// An edit on disk that still parses, of the same length or not, is caught by the entry's length
+// and hash: the next run fetches the bundle again and the room gets its environment.
+TEST(BundleCache, ACachedCopyChangedOnDiskIsDroppedAndFetchedAgain) {
+    struct Case {
+        const char* what;
+        std::function<void(std::string&)> edit;
+    };
+    const Case cases[] = {
+        {"an object renamed", [](std::string& b) { b.replace(b.find(R"("name": "pub_eye_env")") + 9, 11, "pub_eye_enw"); }},
+        {"a byte added", [](std::string& b) { b += ' '; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto root = std::filesystem::temp_directory_path() / ("rostrava-cache-edit-" + std::to_string(std::random_device{}()));
+        {
+            drive::Driver d({.data_folder = root});
+            d.load("pub_eye_contact");
+            ASSERT_TRUE(d.run_until([&] { return d.shown("pub_eye_env"); }, 5));
+        }
+        for (const auto& e : std::filesystem::directory_iterator(root / "bundle_cache")) {
+            std::ifstream in(e.path(), std::ios::binary);
+            std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            in.close();
+            if (bytes.find("pub_eye_env") == std::string::npos) continue;
+            c.edit(bytes);
+            std::ofstream(e.path(), std::ios::binary | std::ios::trunc) << bytes;
+        }
+        drive::Driver d({.data_folder = root});
+        d.load("pub_eye_contact");
+        EXPECT_TRUE(d.run_until([&] { return d.shown("pub_eye_env"); }, 5)) << "the room has its environment";
+        EXPECT_TRUE(d.log().contains("since it was fetched); transferring it again")) << "a warning says why it was fetched again";
+        EXPECT_EQ(d.web().count(bundle_path("courses_pub7")), 1u);
+        std::filesystem::remove_all(root);
+    }
 }
 
 TEST(BundleCache, ARejectedTransferIsNeitherCachedNorTaken) {

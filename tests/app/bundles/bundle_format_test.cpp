@@ -13,6 +13,14 @@ const char* const object_asset =
         "children": [{"name": "lamp", "active": false, "components": [{"type": "renderer", "material": {"color": [1, 0, 0, 0.5]}}]},
                      {"name": "sign", "components": [{"type": "text", "text": "Exit"}]}]}})";
 
+// `n` copies of `item`, comma-separated.
+std::string repeated(const std::string& item, std::size_t n) {
+    std::string out;
+    out.reserve(n * (item.size() + 1));
+    for (std::size_t i = 0; i < n; ++i) out += (i ? "," : "") + item;
+    return out;
+}
+
 std::string nested(int depth) {
     std::string tree = R"({"name": "leaf"})";
     for (int i = 0; i < depth; ++i) tree = R"({"name": "n", "children": [)" + tree + "]}";
@@ -57,6 +65,11 @@ TEST(BundleFormat, RejectsMalformedAndUnboundedManifests) {
          "bad value for \"material\""},
         {"too deep", manifest("b", nested(40)), "deeper than 64"},
         {"too large", std::string(bundles::limits::bundle_bytes + 1, ' '), "larger than"},
+        // Counted while parsing, so a flood of small values is refused in time linear in its size.
+        {"too many empty objects", manifest("b", repeated("{}", bundles::limits::json_values)), "more than 500000 JSON values"},
+        {"too many numbers", manifest("b", R"({"path": "o", "type": "object", "object": {"name": "o", "pos": [)" +
+                                               repeated("0", bundles::limits::json_values) + "]}}"),
+         "more than 500000 JSON values"},
     };
     for (const Case& c : cases) {
         const bundles::ParseResult r = bundles::parse_manifest(c.text);
