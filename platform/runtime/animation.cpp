@@ -357,7 +357,12 @@ void Animator::advance(float dt) {
         if (!ls.state && !ls.pending) begin_transition(i, controller_->layers[i].default_state, 0);
         if (auto request = std::move(ls.pending)) {
             ls.pending.reset();
-            ls.next = nullptr;
+            // A blend under way is cut short: the state it led to is the one now left.
+            if (ls.next) {
+                ls.state = ls.next;
+                ls.time = ls.next_time;
+                ls.next = nullptr;
+            }
             begin_transition(i, request->target, request->fraction.value_or(0));
         }
         if (!ls.state) continue;
