@@ -14,7 +14,9 @@ constexpr const char* sound_file = R"({"format": 1, "name": "resources",
   {"path": "networking/male1/aud1_audio", "type": "audio_clip", "length": 3},
   {"path": "app_guide/images/record_speech", "type": "texture", "width": 8, "height": 4},
   {"path": "roleplay/sales_pitch_roleplay", "type": "text", "text": "Good morning."},
-  {"path": "voip/avatar1", "type": "object", "object": {"name": "avatar1", "components": [{"type": "animator", "controller": "test/walk"}]}}],
+  {"path": "voip/avatar1", "type": "object", "object": {"name": "avatar1", "components": [
+     {"type": "animator", "controller": "test/walk", "speed": 0.5}, {"type": "animation", "clips": [{"name": "wave", "length": 1.5}]},
+     {"type": "audio_source"}, {"type": "lipsync_player"}, {"type": "audio_lipsync", "clip": "cca/audio_ambush/question0"}]}}],
  "lipsync": [{"path": "networking/male1/aud1", "clip": "networking/male1/aud1_audio", "mouth": [[0, "A"], [1.5, "E"]]}],
  "controllers": [{"path": "test/walk", "parameters": [{"name": "n", "type": "int"}],
    "layers": [{"name": "Base", "default": "walk", "states": [{"name": "walk", "length": 2, "loop": true}]}]}]})";
@@ -69,6 +71,25 @@ TEST(BuiltInResources, AnObjectTemplatesAnimatorTakesItsControllerFromTheResourc
     const auto* anim = seated->get<engine::Animator>();
     ASSERT_TRUE(anim && anim->controller());
     EXPECT_EQ(anim->controller()->name, "audience/seated");
+}
+
+TEST(BuiltInResources, ObjectTemplatesCarryTheAnimationAndLipSyncParts) {
+    drive::Driver d;
+    engine::Resources r(d.log(), sound_file);
+    engine::Object* avatar = r.create(d.rt(), "voip/avatar1");
+    ASSERT_TRUE(avatar);
+    d.run_frames(1);
+    EXPECT_FLOAT_EQ(avatar->get<engine::Animator>()->speed, 0.5f);
+    EXPECT_EQ(avatar->get<engine::Animator>()->controller(), nullptr) << "this file's controllers are not the runtime's";
+    ASSERT_EQ(avatar->get<engine::Animation>()->clips.size(), 1u);
+    EXPECT_FLOAT_EQ(avatar->get<engine::Animation>()->clips[0].length, 1.5f);
+    auto* mouth = avatar->get<engine::AudioLipSync>();
+    ASSERT_TRUE(mouth->clip);
+    mouth->play();
+    d.run_frames(1);
+    EXPECT_TRUE(mouth->is_talking());
+    avatar->get<engine::LipSyncPlayer>()->play(r.lipsync("networking/male1/aud1"), 0);
+    EXPECT_EQ(avatar->get<engine::AudioSource>()->clip()->name(), "aud1_audio");
 }
 
 TEST(BuiltInResources, ADamagedFileIsRefusedSayingWhatIsWrong) {
