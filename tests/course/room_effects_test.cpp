@@ -203,6 +203,28 @@ TEST(PressFlashes, TheIntroRunsBothRowsOfFlashesAtOnceAndFadesTheIntroOut) {
     EXPECT_TRUE(child(room.d, "press_scene_intro", "audio_press_ambient").get<engine::AudioSource>()->is_playing());
 }
 
+TEST(PressFlashes, AnAmbushCameraStartsItsBurstsFiveSecondsAfterEachTimeItIsEnabled) {
+    drive::Driver d;
+    d.load("crisis_ambush");
+    ASSERT_TRUE(d.run_until([&] { return d.shown("video_cam_left"); }, 10));
+    engine::Object& camera = *d.rt().find("video_cam_left");
+    ShowTimes flash{&child(d, "video_cam_left", "flash")}, sphere{&child(d, "video_cam_left", "flash_sphere")};
+    const float shown_at = now(d);
+    watch(d, 12, {&flash, &sphere});
+    ASSERT_FALSE(flash.times.empty());
+    EXPECT_GE(flash.times[0] - shown_at, 5 + 3);
+    EXPECT_LE(flash.times[0] - shown_at, 5 + 6 + 0.05f);
+    EXPECT_EQ(flash.times, sphere.times) << "the sphere flashes with it";
+    EXPECT_GE(flash.times.size(), 4u);
+
+    camera.set_active(false);
+    camera.set_active(true);
+    flash.times.clear();
+    watch(d, 7.9f, {&flash});
+    EXPECT_TRUE(flash.times.empty()) << "a new series waits 5 s and then at least 3 s";
+    EXPECT_TRUE(d.errors().empty());
+}
+
 // ---- Fades, tracks, movers ----
 
 TEST(AmbientFades, TheAmbushCrowdDropsTo02AtFifteenSecondsAndFadesOutInFour) {
