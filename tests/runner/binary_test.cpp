@@ -80,4 +80,19 @@ TEST(RostravaBinary, RunsTheSalesAudienceExampleToTheSecondSlump) {
     EXPECT_NE(client, std::string::npos) << r.out.substr(0, 2000);
 }
 
+// The seed chooses every draw: the same seed repeats a run's audience, another one changes it.
+TEST(RostravaBinary, TheSeedRepeatsOrChangesTheAudiencesPicks) {
+    const std::string script = "press select_headset_canvas\npress load_main_menu_cardboard\nwait 0.5\npress open_conference\nwait 6\ndump\n";
+    auto animators = [&](const char* seed) {
+        const auto r = rostrava(std::string("run --seed ") + seed, script);
+        EXPECT_EQ(r.status, 0) << r.err;
+        const auto at = r.out.find("\"animators\"");
+        return r.out.substr(at, r.out.find("\"settings\"") - at);
+    };
+    const std::string first = animators("7");
+    EXPECT_NE(first.find("audience24"), std::string::npos);
+    EXPECT_EQ(animators("7"), first);
+    EXPECT_NE(animators("8"), first);
+}
+
 }  // namespace
