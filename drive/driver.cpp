@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "platform/animation.h"
+
 namespace drive {
 
 Driver::Driver(host::Options options) : own_(std::make_unique<host::Host>(std::move(options))), host_(own_.get()) {}
@@ -95,15 +97,31 @@ std::string Driver::active_scene() const { return rt().scenes().active_name(); }
 
 std::vector<std::string> Driver::errors() const { return rt().log().errors(); }
 
+namespace {
+
+// The state each layer plays and the whole-number parameters, as the animator holds them.
+nlohmann::json animator_entry(const std::string& name, const engine::Animator& a) {
+    nlohmann::json states = nlohmann::json::array();
+    const std::size_t layers = a.controller() ? a.controller()->layers.size() : 0;
+    for (std::size_t i = 0; i < layers; ++i) states.push_back(a.current_state(static_cast<int>(i)));
+    nlohmann::json parameters = nlohmann::json::object();
+    for (const auto& [key, value] : a.integer_parameters()) parameters[key] = value;
+    return {{"name", name}, {"states", states}, {"parameters", parameters}};
+}
+
+}  // namespace
+
 std::string Driver::dump() const {
     using nlohmann::json;
     json shown_objects = json::array();
+    json animators = json::array();
     std::function<void(const engine::Object&)> walk = [&](const engine::Object& o) {
         if (!o.shown()) return;
         json entry{{"name", o.name()}};
         if (auto* t = o.get<engine::Text>()) entry["text"] = t->text();
         else if (auto* f = o.get<engine::InputField>()) entry["text"] = f->text();
         shown_objects.push_back(entry);
+        if (auto* a = o.get<engine::Animator>()) animators.push_back(animator_entry(o.name(), *a));
         for (const engine::Object* c : o.children()) walk(*c);
     };
     for (const engine::Object* r : rt().roots()) walk(*r);
@@ -111,8 +129,8 @@ std::string Driver::dump() const {
     for (const auto& [key, v] : rt().settings().values())
         std::visit([&](const auto& x) { settings[key] = x; }, v);
     // A shown text may hold what a user typed, bytes that are not UTF-8 among them.
-    return json{{"scene", rt().scenes().active_name()}, {"shown", shown_objects}, {"settings", settings}}.dump(
-        1, ' ', false, json::error_handler_t::replace);
+    return json{{"scene", rt().scenes().active_name()}, {"shown", shown_objects}, {"animators", animators}, {"settings", settings}}
+        .dump(1, ' ', false, json::error_handler_t::replace);
 }
 
 }  // namespace drive

@@ -4,9 +4,11 @@
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "platform/animation.h"
 #include "platform/pdf_viewer.h"
 #include "platform/ui.h"
 #include "drive/png_file.h"
@@ -16,7 +18,7 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-enum class Arg { word, seconds, count };
+enum class Arg { word, seconds, count, level };
 
 struct Context {
     Driver& d;
@@ -99,6 +101,15 @@ std::optional<std::string> mic(Context& c, const Args& a) {
     return fed.error;
 }
 
+// A steady tone whose samples peak at the level given; its period is a whole number of samples
+// at the capture rate, so every block reaches the peak.
+std::optional<std::string> mic_tone(Context& c, const Args& a) {
+    const float peak = *number<float>(a[0]);
+    constexpr double hz = 22050.0 / 40;
+    c.d.mic().feed_signal([peak](double t) { return static_cast<float>(peak * std::sin(2 * std::numbers::pi * hz * t)); });
+    return std::nullopt;
+}
+
 std::optional<std::string> page(Context& c, const Args& a) {
     const engine::Object* o = c.d.rt().find(a[0]);
     if (!o) return absent(c.d, a[0]);
@@ -155,6 +166,15 @@ std::optional<std::string> expect_setting(Context& c, const Args& a) {
         it->second);
 }
 
+std::optional<std::string> expect_animation(Context& c, const Args& a) {
+    const engine::Object* o = c.d.rt().find(a[0]);
+    if (!o) return absent(c.d, a[0]);
+    const auto* animator = o->get_in_children<engine::Animator>();
+    if (!animator) return as_written(a[0]) + " has no animator";
+    if (animator->current_state() == a[1]) return std::nullopt;
+    return "its animator plays " + as_written(animator->current_state());
+}
+
 std::optional<std::string> expect_scene(Context& c, const Args& a) {
     const std::string active = c.d.active_scene();
     if (active == a[0]) return std::nullopt;
@@ -178,6 +198,7 @@ const std::vector<CommandSpec>& commands() {
          [](Context& c, const Args& a) { c.d.run_for(*number<float>(a[0])); return std::nullopt; }},
         {"frames", "frames N", {Arg::count},
          [](Context& c, const Args& a) { c.d.run_frames(*number<int>(a[0])); return std::nullopt; }},
+        {"mic tone", "mic tone PEAK", {Arg::level}, mic_tone},
         {"mic", "mic FILE.wav", {Arg::word}, mic},
         {"page", "page NAME FILE.png", {Arg::word, Arg::word}, page},
         {"expect shown", "expect shown NAME", {Arg::word}, expect_shown},
@@ -186,6 +207,7 @@ const std::vector<CommandSpec>& commands() {
         {"expect setting", "expect setting KEY VALUE", {Arg::word, Arg::word}, expect_setting},
         {"expect scene", "expect scene NAME", {Arg::word}, expect_scene},
         {"expect log", "expect log \"TEXT\"", {Arg::word}, expect_log},
+        {"expect animation", "expect animation NAME STATE", {Arg::word, Arg::word}, expect_animation},
         {"dump", "dump", {},
          [](Context& c, const Args&) { c.out << c.d.dump() << "\n" << std::flush; return std::nullopt; }},
     };
@@ -235,6 +257,11 @@ std::optional<std::string> check_arg(Arg kind, const std::string& word) {
         if (!s || !std::isfinite(*s) || *s < 0) return as_written(word) + " is not a number of seconds (0 or more)";
         if (*s > longest_wait_seconds) return beyond_a_day(word);
         return std::nullopt;
+    }
+    case Arg::level: {
+        const auto v = number<float>(word);
+        if (v && *v >= 0 && *v <= 1) return std::nullopt;
+        return as_written(word) + " is not a level from 0 to 1";
     }
     case Arg::count: {
         const auto n = number<int>(word);

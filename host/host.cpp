@@ -7,6 +7,8 @@
 #include "platform/real/personality_client.h"
 #include "platform/real/poppler_pdf.h"
 #include "platform/sim/asset_bundles_media_host.h"
+#include "platform/resources.h"
+#include "scenes/content_types.h"
 #include "scenes/registry.h"
 
 namespace host {
@@ -65,6 +67,7 @@ Host::Host(Options options) : dt_(options.dt) {
     // The bundle cache lies beside the app data folder, as the engine keeps it apart from the app's files.
     bundles_ = bundles::AssetBundles::install(*rt_, data_folder_.parent_path() / "bundle_cache");
     if (web_) bundles::sim::serve_bundles(*web_, rt_->config(), bundle_folder(options));
+    install_resources(options);
     video_ = engine::sim::install_video(*rt_);
     engine::real::install_poppler_pdf(*rt_);
     if (web_)
@@ -91,6 +94,16 @@ void Host::install_web_transport(Web web) {
         web::real::install_curl_transport(*rt_);
     else
         web_ = web::sim::install_web_server(*rt_);
+}
+
+void Host::install_resources(const Options& o) {
+    scenes::register_content_types();
+    const auto content = o.content_folder.empty() ? installed_content_folder() : o.content_folder;
+    try {
+        engine::Resources::install(*rt_, content / "resources.json");
+    } catch (const engine::ResourceError& e) {
+        throw StartError(e.what());
+    }
 }
 
 std::filesystem::path Host::bundle_folder(const Options& o) {

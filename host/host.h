@@ -93,6 +93,8 @@ private:
     void install_web_transport(Web web);
     void install_real_recognizer(Recognizer r);
     static std::filesystem::path bundle_folder(const Options& o);
+    // The built-in resources of the content folder, after the part types they may name.
+    void install_resources(const Options& o);
 
     std::filesystem::path data_folder_;
     std::filesystem::path working_dir_;

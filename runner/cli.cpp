@@ -52,6 +52,9 @@ void add_run(CLI::App& app, RunArgs& a) {
     run->add_option("--setting-int", a.int_settings, "Store a whole-number setting before launch (repeatable)")
         ->type_name("KEY=N");
     run->add_flag("--verbose,-v", a.options.verbose, "Print info log lines too (warnings and errors always)");
+    run->add_option("--seed", a.options.seed, "Seed of the random numbers, so that a run can be repeated")
+        ->capture_default_str()
+        ->type_name("N");
 }
 
 // Why the typed options do not make a run, or nullopt when they do.

@@ -132,6 +132,7 @@ int run_application(const RunOptions& o, Console& console, const engine::SceneRe
         const bool real_hosts = config != nullptr && names_hosts(*config);
         h.emplace(host::Options{.data_folder = o.data_folder,
                                 .registry = &registry,
+                                .seed = o.seed,
                                 .vr_device = o.device,
                                 .config = std::move(config),
                                 .web = real_hosts ? host::Web::curl : host::Web::simulated,

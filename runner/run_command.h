@@ -2,6 +2,7 @@
 // standard input or an interactive prompt.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +24,7 @@ struct RunOptions {
     std::vector<std::pair<std::string, std::string>> string_settings;
     std::vector<std::pair<std::string, int>> int_settings;
     bool verbose = false;               // info log lines too, not only warnings and errors
+    std::uint32_t seed = 1;             // of the random numbers (audiences, effects)
 };
 
 // Exit status: 0 when the script ran to its end, 1 when a line of it failed, 2 when the run

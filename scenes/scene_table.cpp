@@ -1,12 +1,14 @@
 #include "scenes/scene_table.h"
 
 #include "scenes/families.h"
+#include "scenes/kits/audience.h"
 #include "scenes/kits/charity_lesson.h"
 #include "scenes/kits/client_scenes.h"
 #include "scenes/kits/guides.h"
 #include "scenes/kits/interview_eye_contact.h"
 #include "scenes/kits/intro_lesson.h"
 #include "scenes/kits/listening_exercises.h"
+#include "scenes/kits/room_effects.h"
 #include "scenes/kits/speech_kit.h"
 #include "scenes/kits/stats_room.h"
 #include "scenes/kits/videos.h"
@@ -20,25 +22,25 @@ constexpr SceneRow rows[] = {
 
     // The base rooms. The listening exercises play a recording to the user and analyse no speech;
     // in a live-feedback room the audience prompts the speaker while they speak.
-    {"classroom", base_room, {kits::speech_panel}},
-    {"crisis_ambush", base_room, {kits::speech_panel}},
-    {"crisis_family", base_room, {kits::speech_panel}},
-    {"crisis_press", base_room, {kits::speech_panel}},
-    {"interview_room", base_room, {kits::speech_panel, kits::interview_eye_contact}},
+    {"classroom", base_room, {kits::speech_panel, kits::audience}},
+    {"crisis_ambush", base_room, {kits::speech_panel, kits::ambush_fade}},
+    {"crisis_family", base_room, {kits::speech_panel, kits::audience}},
+    {"crisis_press", base_room, {kits::speech_panel, kits::press_intro}},
+    {"interview_room", base_room, {kits::speech_panel, kits::interview_eye_contact, kits::audience}},
     {"lea_listening1", base_room, {kits::listening_exercise1}},
     {"lea_listening2", base_room, {kits::listening_exercise2}},
-    {"net_event", base_room, {kits::speech_panel}},
-    {"presentation_conf", base_room, {kits::speech_panel}},
-    {"presentation_meeting", base_room, {kits::live_feedback_speech_panel}},
+    {"net_event", base_room, {kits::speech_panel, kits::sound_on_demand}},
+    {"presentation_conf", base_room, {kits::speech_panel, kits::audience, kits::conference_effects}},
+    {"presentation_meeting", base_room, {kits::live_feedback_speech_panel, kits::audience}},
     {"pub_eye_contact", base_room, {kits::speech_panel}},
-    {"pub_impromptu", base_room, {kits::speech_panel}},
+    {"pub_impromptu", base_room, {kits::speech_panel, kits::audience}},
     {"pub_lecture_hall", base_room, {kits::live_feedback_speech_panel}},
-    {"pub_meeting", base_room, {kits::speech_panel}},
-    {"pub_theatre", base_room, {kits::live_feedback_speech_panel}},
+    {"pub_meeting", base_room, {kits::speech_panel, kits::audience}},
+    {"pub_theatre", base_room, {kits::live_feedback_speech_panel, kits::audience}},
     {"sales_elevator_pitch", base_room, {kits::speech_panel}},
     {"sales_elevator_pitch2", base_room, {kits::speech_panel}},
     {"sales_pitch", base_room, {kits::speech_panel}},
-    {"ttt_explain_topic", base_room, {kits::speech_panel}},
+    {"ttt_explain_topic", base_room, {kits::speech_panel, kits::audience}},
 
     // The course variants, in the order of the variant table that names their base rooms.
     {"english_presentation", course_variant},
@@ -89,7 +91,7 @@ constexpr SceneRow rows[] = {
 
     // The standalone rooms and lessons.
     {"stats_room", standalone_scene, {kits::stats_room}},
-    {"media_room", standalone_scene, {kits::media_room}},
+    {"media_room", standalone_scene, {kits::media_room, kits::loading_sign}},
     {"app_guide", standalone_scene, {kits::video_guide}},
     {"app_features_guide", standalone_scene, {kits::feature_guide}},
     {"courses", standalone_scene},
@@ -97,17 +99,17 @@ constexpr SceneRow rows[] = {
     {"net_event2", standalone_scene},
     {"net_impromptu", standalone_scene},
     {"pub_distractions", standalone_scene},
-    {"pub_charity", standalone_scene, {kits::charity_video, kits::charity_lesson, kits::speech_panel}},
+    {"pub_charity", standalone_scene, {kits::charity_video, kits::charity_lesson, kits::speech_panel, kits::audience}},
     {"int_company", standalone_scene},
     {"int_scenario", standalone_scene},
     {"mind_ally_pally", standalone_scene},
     {"mind_forest", standalone_scene},
-    {"mind_garden", standalone_scene},
+    {"mind_garden", standalone_scene, {kits::alternating_ambience}},
     {"mind_lake", standalone_scene},
     {"sales_expo", standalone_scene},
     {"sales_press_media", standalone_scene},
     {"english_ans_questions", standalone_scene},
-    {"english_culture_main", standalone_scene},
+    {"english_culture_main", standalone_scene, {kits::spinning_rooms}},
     {"culture_room_cornwall", standalone_scene},
     {"culture_room_cotswolds", standalone_scene},
     {"culture_room_lake", standalone_scene},
@@ -122,7 +124,7 @@ constexpr SceneRow rows[] = {
     {"pbs_story_type", standalone_scene},
     {"pbs_creating_links", standalone_scene},
     {"media_qtv_studio", standalone_scene},
-    {"media_down_line", standalone_scene},
+    {"media_down_line", standalone_scene, {kits::drifting_camera}},
     {"media_radio", standalone_scene},
     {"media_tour", standalone_scene},
     {"halvorn", standalone_scene, {kits::halvorn}},

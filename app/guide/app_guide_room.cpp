@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/config.h"
+#include "platform/resources.h"
 
 namespace guide {
 namespace {
@@ -10,13 +11,9 @@ namespace {
 constexpr engine::Color idle_button = engine::Color::black().with_alpha(0.85f);
 constexpr engine::Color chosen_button = {0.2313726f, 0.4745098f, 0.8078431f, 0.85f};
 
-// A picture of the application's built-in resources, known by its path.
-std::shared_ptr<const engine::Texture> built_in_picture(std::string_view path) {
-    return std::make_shared<const engine::Texture>(engine::Texture{std::string(path)});
-}
-
 void show_picture(engine::Image& image, std::string_view path) {
-    image.sprite = built_in_picture(path);
+    const engine::Resources* resources = engine::find_resources(image.runtime());
+    image.sprite = resources ? resources->picture(path) : nullptr;
     image.color = engine::Color::white();
 }
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/asset_bundles.h"
+#include "platform/runtime/animation_parts.h"
 #include "platform/runtime/asset_bundles_manifest.h"
 
 namespace bundles {
@@ -92,6 +93,7 @@ std::map<std::string, PartFactory, std::less<>>& registry() {
                  PartFactory{"pointer_events", keys({}), build_pointer_events},
              })
             t.emplace(f.type, f);
+        for (PartFactory f : animation_parts()) t.emplace(f.type, f);
         return t;
     }();
     return table;

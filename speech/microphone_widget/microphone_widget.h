@@ -9,6 +9,7 @@
 
 #include "platform/audio.h"
 #include "platform/cloud_speech.h"
+#include "platform/mic_counts.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 
@@ -19,7 +20,7 @@ inline constexpr const char* mic_widget_name = "MicWidget";
 // The environment variable that holds the recogniser's API key, for a back-end that needs one.
 inline constexpr const char* speech_api_key_env = "ROSTRAVA_SPEECH_API_KEY";
 
-class MicrophoneWidget : public engine::Component {
+class MicrophoneWidget : public engine::Component, public engine::MicCounts {
 public:
     // Build settings, filled when the component wakes.
     int _recordingBufferSize = 1;   // seconds of the looping capture clip
@@ -37,6 +38,7 @@ public:
     std::vector<engine::ClipPtr> m_Playback;
     engine::Ref<engine::AudioSource> source;
     int count_q = 0, count_m = 0, count_l = 0;
+    int quiet_blocks() const override { return count_q; }
     int hesitation_counter = 0;
     int hesitation_counter_store = 0;
     std::string results_box_store;

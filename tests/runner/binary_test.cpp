@@ -69,4 +69,30 @@ TEST(RostravaBinary, RunsTheStandaloneIdentityExampleOnTheSimulatedServer) {
     EXPECT_EQ(r.err, "[warning] HTTP/1.1 404 Not Found\n" + script + ": 37 commands ran to the end\n");
 }
 
+// The README's command line for the sales audience: the clients slump as quiet blocks add up.
+TEST(RostravaBinary, RunsTheSalesAudienceExampleToTheSecondSlump) {
+    const std::string script = std::string(ROSTRAVA_SOURCE_DIR) + "/examples/sales_audience.txt";
+    const auto r = rostrava("run --setting user_email=speaker@rostrava.example --seed 1 --script '" + script + "'");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err.find("[error]"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(script + ": 18 commands ran to the end\n"), std::string::npos) << r.err;
+    const auto client = r.out.find("\"name\": \"male16_Rigmo\",\n   \"parameters\": {\n    \"SitAnimID\": 2\n   },\n   \"states\": [\n    \"slump2\"");
+    EXPECT_NE(client, std::string::npos) << r.out.substr(0, 2000);
+}
+
+// The seed chooses every draw: the same seed repeats a run's audience, another one changes it.
+TEST(RostravaBinary, TheSeedRepeatsOrChangesTheAudiencesPicks) {
+    const std::string script = "press select_headset_canvas\npress load_main_menu_cardboard\nwait 0.5\npress open_conference\nwait 6\ndump\n";
+    auto animators = [&](const char* seed) {
+        const auto r = rostrava(std::string("run --seed ") + seed, script);
+        EXPECT_EQ(r.status, 0) << r.err;
+        const auto at = r.out.find("\"animators\"");
+        return r.out.substr(at, r.out.find("\"settings\"") - at);
+    };
+    const std::string first = animators("7");
+    EXPECT_NE(first.find("audience24"), std::string::npos);
+    EXPECT_EQ(animators("7"), first);
+    EXPECT_NE(animators("8"), first);
+}
+
 }  // namespace

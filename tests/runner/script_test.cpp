@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/animation.h"
 #include "tests/runner/fixture_app.h"
 
 namespace {
@@ -70,6 +72,9 @@ TEST(ScriptParse, NamesTheLineAndTheFault) {
         {"frames 1.5", "\"1.5\" is not a whole number (0 or more)"},
         {"frames -2", "is not a whole number"},
         {"type f \"open", "a quoted text is not closed"},
+        {"mic tone loud", "\"loud\" is not a level from 0 to 1"},
+        {"mic tone 1.5", "is not a level from 0 to 1"},
+        {"expect animation avatar", "expected expect animation NAME STATE"},
     };
     for (const auto& c : cases) {
         try {
@@ -238,6 +243,33 @@ TEST_F(ScriptRun, DumpWritesTheVisibleStateAsJson) {
     }
     EXPECT_TRUE(title_seen);
     EXPECT_FALSE(secret_seen);
+}
+
+// An animator on a shown object: expected by its state, listed by the dump with its parameters.
+TEST_F(ScriptRun, ExpectAnimationAndTheDumpReadTheAnimators) {
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->parameters = {{"IdleAnimID", engine::ParameterKind::integer, 4}};
+    controller->layers = {{"Base", "idle", {{"idle", 2, true, "", {}}, {"wave", 1, false, "", {}}}, {}}};
+    d.load_fixture<engine::Animator>("waver", [&](engine::Animator& a) { a.set_controller(controller); });
+    run("frames 1\nexpect animation waver idle\ndump");
+    EXPECT_EQ(failure("expect animation waver wave"), "line 1: expect animation waver wave: its animator plays \"idle\"");
+    EXPECT_EQ(failure("expect animation title idle"), "line 1: expect animation title idle: \"title\" has no animator");
+    const auto state = nlohmann::json::parse(out.str());
+    ASSERT_EQ(state["animators"].size(), 1u);
+    EXPECT_EQ(state["animators"][0]["name"], "waver");
+    EXPECT_EQ(state["animators"][0]["states"], nlohmann::json::array({"idle"}));
+    EXPECT_EQ(state["animators"][0]["parameters"]["IdleAnimID"], 4);
+}
+
+TEST_F(ScriptRun, MicToneFeedsASteadyToneThatPeaksAtItsLevel) {
+    run("mic tone 0.07");
+    auto& mic = d.mic();
+    auto clip = mic.start("", true, 1, 22050);
+    d.run_for(0.6f);
+    std::vector<float> half(11025);
+    clip->get_data(half, 0);
+    EXPECT_NEAR(*std::max_element(half.begin(), half.end()), 0.07f, 1e-5f);
+    EXPECT_NEAR(*std::min_element(half.begin(), half.end()), -0.07f, 1e-5f);
 }
 
 }  // namespace
