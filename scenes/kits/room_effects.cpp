@@ -63,6 +63,7 @@ void conference_effects(engine::SceneBuilder& s) {
 
     engine::AudioSource& murmur = sound(s, "conference_ambience", 30);
     murmur.loop = true;
+    murmur.play_on_begin = true;
     auto& fade = murmur.object().add<room_effects::reduce_volume_conf>();
     s.wire(fade, fade.audio_source_conf, "audio_source_conf", murmur);
 }
@@ -70,6 +71,7 @@ void conference_effects(engine::SceneBuilder& s) {
 void ambush_fade(engine::SceneBuilder& s) {
     engine::AudioSource& crowd = sound(s, "ambush_ambience", 30);
     crowd.loop = true;
+    crowd.play_on_begin = true;
     crowd.volume = 0.6f;
     auto& fade = crowd.object().add<room_effects::reduce_volume_ambush>();
     s.wire(fade, fade.audio_source_conf, "audio_source_conf", crowd);

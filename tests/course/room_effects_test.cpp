@@ -231,6 +231,8 @@ TEST(AmbientFades, TheAmbushCrowdDropsTo02AtFifteenSecondsAndFadesOutInFour) {
     drive::Driver d;
     d.load("crisis_ambush");
     auto* crowd = d.get<engine::AudioSource>("ambush_ambience");
+    d.run_frames(1);
+    EXPECT_TRUE(crowd->is_playing()) << "the crowd is heard from the start";
     const float start = now(d);
     ASSERT_TRUE(d.run_until([&] { return crowd->volume != 0.6f; }, 20));
     EXPECT_NEAR(now(d) - start, 15, 0.05f);
@@ -246,6 +248,8 @@ TEST(AmbientFades, TheConferenceMurmurFadesFromFourSecondsAndEndsAtItsFirstValue
     drive::Driver d;
     d.load("presentation_conf");
     auto* murmur = d.get<engine::AudioSource>("conference_ambience");
+    d.run_frames(1);
+    EXPECT_TRUE(murmur->is_playing()) << "the murmur is heard from the start";
     const float start = now(d);
     std::vector<float> values;
     for (int i = 0; i < 10 * 64; ++i) {
@@ -282,22 +286,27 @@ TEST(Movers, EachTurnsOrDriftsAtItsRate) {
         const char* scene;
         const char* object;
         std::function<void(drive::Driver&)> before;
+        const char* press;   // what brings the object out, when the room hides it at first
         engine::Vec3 turn_per_second;
         engine::Vec3 drift_per_second;
     };
     const Case cases[] = {
-        {"net_listening2", "rotating_loading", {}, {0, 0, -280}, {}},
-        {"media_room", "loading_sign", {}, {0, 0, -8.4f}, {}},
-        {"english_culture_main", "culture_rooms", [](drive::Driver& d) { d.rt().random().queue({-25.0f}); }, {0, 0, -25}, {}},
-        {"media_down_line", "studio_camera", {}, {}, {-0.2f, 0, 0}},
+        {"net_listening2", "rotating_loading", {}, "next_sentence", {0, 0, -280}, {}},
+        {"media_room", "loading_sign", {}, nullptr, {0, 0, -8.4f}, {}},
+        {"english_culture_main", "culture_rooms", [](drive::Driver& d) { d.rt().random().queue({-25.0f}); }, nullptr, {0, 0, -25}, {}},
+        {"media_down_line", "studio_camera", {}, nullptr, {}, {-0.2f, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.object);
         drive::Driver d;
         if (c.before) c.before(d);
         d.load(c.scene);
+        if (c.press) {
+            ASSERT_TRUE(d.run_until([&] { return d.press(c.press); }, 10));
+        }
         ASSERT_TRUE(d.run_until([&] { return d.shown(c.object); }, 10));
         d.run_frames(2);
+        ASSERT_TRUE(d.shown(c.object));
         engine::Transform& t = d.rt().find(c.object)->transform();
         const engine::Quat q0 = t.local_rotation();
         const engine::Vec3 p0 = t.local_position();
