@@ -45,9 +45,14 @@ public:
     // The error when the model cannot be loaded.
     std::string load() {
         if (ps_) return {};
-        config_.reset(cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", model_.acoustic_model.c_str(), "-lm",
-                                  model_.language_model.c_str(), "-dict", model_.dictionary.c_str(), "-logfn",
-                                  "/dev/null", static_cast<char*>(nullptr)));
+        arguments_ = {"rostrava", "-hmm", model_.acoustic_model.string(), "-lm", model_.language_model.string(),
+                      "-dict", model_.dictionary.string(), "-logfn", "/dev/null"};
+        for (const auto& [name, value] : pocketsphinx_settings()) arguments_.insert(arguments_.end(), {name, value});
+        // The parsed configuration keeps pointers into these strings.
+        argv_.clear();
+        for (std::string& a : arguments_) argv_.push_back(a.data());
+        argv_.push_back(nullptr);
+        config_.reset(cmd_ln_parse_r(nullptr, ps_args(), static_cast<int32>(argv_.size()) - 1, argv_.data(), TRUE));
         if (config_) ps_.reset(ps_init(config_.get()));
         if (!ps_) return "the speech model in " + model_.acoustic_model.string() + " cannot be loaded";
         return {};
@@ -87,6 +92,8 @@ public:
 
 private:
     PocketsphinxModel model_;
+    std::vector<std::string> arguments_;
+    std::vector<char*> argv_;
     std::unique_ptr<cmd_ln_t, ConfigDeleter> config_;
     std::unique_ptr<ps_decoder_t, DecoderDeleter> ps_;
     bool heard_speech_ = false;
@@ -212,6 +219,11 @@ private:
 };
 
 }  // namespace
+
+const std::vector<DecoderSetting>& pocketsphinx_settings() {
+    static const std::vector<DecoderSetting> settings;
+    return settings;
+}
 
 PocketsphinxModel default_pocketsphinx_model() {
     const std::filesystem::path dir = std::filesystem::path(ROSTRAVA_POCKETSPHINX_MODELDIR) / "en-us";

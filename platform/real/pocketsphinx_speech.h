@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/cloud_speech.h"
 
@@ -21,6 +22,13 @@ struct PocketsphinxModel {
     std::filesystem::path language_model;
     std::filesystem::path dictionary;
 };
+
+// A decoder setting beyond the model's own, as the decoder's command-line flag and its value.
+struct DecoderSetting {
+    std::string name, value;
+};
+// What the offline recogniser sets; bench/recognition_accuracy.cpp measures it.
+const std::vector<DecoderSetting>& pocketsphinx_settings();
 
 // The model Debian's pocketsphinx-en-us installs.
 PocketsphinxModel default_pocketsphinx_model();
