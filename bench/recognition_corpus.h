@@ -148,7 +148,7 @@ struct Heard {
 // The recording as the microphone would capture it (mono, 22050 Hz, 16-bit), made by sox in `dir`.
 inline fs::path capture_wav(const Recording& r, const fs::path& dir) {
     const fs::path wav = dir / (std::string(r.name).replace(r.name.find('/'), 1, "-") + ".wav");
-    std::vector<std::string> sox = {"sox"};
+    std::vector<std::string> sox = {"sox", "-R"};   // -R: the same dither on every run
     if (r.audio.extension() == ".raw") sox.insert(sox.end(), {"-t", "raw", "-r", "16000", "-e", "signed", "-b", "16", "-c", "1"});
     sox.insert(sox.end(), {r.audio.string(), "-c", "1", "-r", std::to_string(capture_rate), "-b", "16", wav.string()});
     if (run_measured(sox, dir / "sox.out").status != 0) throw std::runtime_error("sox cannot convert " + r.audio.string());

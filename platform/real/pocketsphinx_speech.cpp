@@ -14,8 +14,9 @@ namespace {
 
 constexpr int model_rate = 16000;
 
-// The filled pauses the model's noise dictionary knows; the recogniser reports each as the
-// hesitation marker.
+// Filled pauses: ordinary words of the model's dictionary and language model (its noise
+// dictionary holds only silence, noise and unintelligible speech). The cloud service reports them
+// as the hesitation marker, and so does this recogniser.
 const std::set<std::string, std::less<>> filled_pauses{"ah", "eh", "er", "hm", "hmm", "mm", "uh", "um"};
 
 // Silence, breath and noise: not words.
@@ -71,7 +72,6 @@ public:
         if (in_speech) heard_speech_ = true;
         return heard_speech_ && !in_speech ? Heard::utterance_ended : Heard::more;
     }
-    bool heard_speech() const { return heard_speech_; }
     bool active() const { return active_; }
     // Ends the utterance and gives its words.
     std::string finish() {
@@ -79,15 +79,11 @@ public:
         active_ = false;
         return words();
     }
-    // The words of the best hypothesis so far, filled pauses as the hesitation marker.
+    // The words of the best hypothesis so far.
     std::string words() {
-        std::string out;
-        for (ps_seg_t* seg = ps_seg_iter(ps_.get()); seg; seg = ps_seg_next(seg)) {
-            const std::string_view w = base_word(ps_seg_word(seg));
-            if (filled_pauses.count(w)) out += std::string(hesitation_marker) + ' ';
-            else if (!is_non_word(w)) out += std::string(w) + ' ';
-        }
-        return out;
+        std::vector<std::string_view> heard;
+        for (ps_seg_t* seg = ps_seg_iter(ps_.get()); seg; seg = ps_seg_next(seg)) heard.emplace_back(ps_seg_word(seg));
+        return transcript_of(heard);
     }
 
 private:
@@ -152,9 +148,10 @@ private:
             fail("the recogniser could not decode the audio");
             return;
         }
-        const bool ended = heard == Decoder::Heard::utterance_ended;
+        // The decoder's voice detection knows where speech ends; of those ends, a pause is one in a
+        // block that the options also count as silence, as the cloud service's client would.
         const bool silent = options().detect_silence && block.max_level < options().silence_threshold;
-        if (ended || (silent && decoder_->heard_speech())) {
+        if (heard == Decoder::Heard::utterance_ended && silent) {
             end_utterance();
             decoder_->start();
             return;
@@ -220,8 +217,23 @@ private:
 
 }  // namespace
 
+std::string transcript_of(const std::vector<std::string_view>& decoder_words) {
+    std::string out;
+    for (const std::string_view word : decoder_words) {
+        const std::string_view w = base_word(word);
+        if (filled_pauses.count(w)) out += std::string(hesitation_marker) + ' ';
+        else if (!is_non_word(w)) out += std::string(w) + ' ';
+    }
+    return out;
+}
+
+// Dither: synthetic and gated audio holds long runs of exact zeros, in which the decoder without
+// it hears filled pauses. Its seed is fixed so that a recording gives the same words on every run.
+// Noise removal stays on: with dither, switching it off cost the bare decoder on the benchmark and
+// moved our path by less than the spread between seeds; no other setting gained more than that
+// spread either.
 const std::vector<DecoderSetting>& pocketsphinx_settings() {
-    static const std::vector<DecoderSetting> settings;
+    static const std::vector<DecoderSetting> settings{{"-dither", "yes"}, {"-seed", "1"}};
     return settings;
 }
 
