@@ -14,8 +14,9 @@ namespace {
 
 constexpr int model_rate = 16000;
 
-// The filled pauses the model's noise dictionary knows; the recogniser reports each as the
-// hesitation marker.
+// Filled pauses: ordinary words of the model's dictionary and language model (its noise
+// dictionary holds only silence, noise and unintelligible speech). The cloud service reports them
+// as the hesitation marker, and so does this recogniser.
 const std::set<std::string, std::less<>> filled_pauses{"ah", "eh", "er", "hm", "hmm", "mm", "uh", "um"};
 
 // Silence, breath and noise: not words.
@@ -45,9 +46,14 @@ public:
     // The error when the model cannot be loaded.
     std::string load() {
         if (ps_) return {};
-        config_.reset(cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", model_.acoustic_model.c_str(), "-lm",
-                                  model_.language_model.c_str(), "-dict", model_.dictionary.c_str(), "-logfn",
-                                  "/dev/null", static_cast<char*>(nullptr)));
+        arguments_ = {"rostrava", "-hmm", model_.acoustic_model.string(), "-lm", model_.language_model.string(),
+                      "-dict", model_.dictionary.string(), "-logfn", "/dev/null"};
+        for (const auto& [name, value] : pocketsphinx_settings()) arguments_.insert(arguments_.end(), {name, value});
+        // The parsed configuration keeps pointers into these strings.
+        argv_.clear();
+        for (std::string& a : arguments_) argv_.push_back(a.data());
+        argv_.push_back(nullptr);
+        config_.reset(cmd_ln_parse_r(nullptr, ps_args(), static_cast<int32>(argv_.size()) - 1, argv_.data(), TRUE));
         if (config_) ps_.reset(ps_init(config_.get()));
         if (!ps_) return "the speech model in " + model_.acoustic_model.string() + " cannot be loaded";
         return {};
@@ -66,7 +72,6 @@ public:
         if (in_speech) heard_speech_ = true;
         return heard_speech_ && !in_speech ? Heard::utterance_ended : Heard::more;
     }
-    bool heard_speech() const { return heard_speech_; }
     bool active() const { return active_; }
     // Ends the utterance and gives its words.
     std::string finish() {
@@ -74,19 +79,17 @@ public:
         active_ = false;
         return words();
     }
-    // The words of the best hypothesis so far, filled pauses as the hesitation marker.
+    // The words of the best hypothesis so far.
     std::string words() {
-        std::string out;
-        for (ps_seg_t* seg = ps_seg_iter(ps_.get()); seg; seg = ps_seg_next(seg)) {
-            const std::string_view w = base_word(ps_seg_word(seg));
-            if (filled_pauses.count(w)) out += std::string(hesitation_marker) + ' ';
-            else if (!is_non_word(w)) out += std::string(w) + ' ';
-        }
-        return out;
+        std::vector<std::string_view> heard;
+        for (ps_seg_t* seg = ps_seg_iter(ps_.get()); seg; seg = ps_seg_next(seg)) heard.emplace_back(ps_seg_word(seg));
+        return transcript_of(heard);
     }
 
 private:
     PocketsphinxModel model_;
+    std::vector<std::string> arguments_;
+    std::vector<char*> argv_;
     std::unique_ptr<cmd_ln_t, ConfigDeleter> config_;
     std::unique_ptr<ps_decoder_t, DecoderDeleter> ps_;
     bool heard_speech_ = false;
@@ -145,9 +148,10 @@ private:
             fail("the recogniser could not decode the audio");
             return;
         }
-        const bool ended = heard == Decoder::Heard::utterance_ended;
+        // The decoder's voice detection knows where speech ends; of those ends, a pause is one in a
+        // block that the options also count as silence, as the cloud service's client would.
         const bool silent = options().detect_silence && block.max_level < options().silence_threshold;
-        if (ended || (silent && decoder_->heard_speech())) {
+        if (heard == Decoder::Heard::utterance_ended && silent) {
             end_utterance();
             decoder_->start();
             return;
@@ -212,6 +216,26 @@ private:
 };
 
 }  // namespace
+
+std::string transcript_of(const std::vector<std::string_view>& decoder_words) {
+    std::string out;
+    for (const std::string_view word : decoder_words) {
+        const std::string_view w = base_word(word);
+        if (filled_pauses.count(w)) out += std::string(hesitation_marker) + ' ';
+        else if (!is_non_word(w)) out += std::string(w) + ' ';
+    }
+    return out;
+}
+
+// Dither: synthetic and gated audio holds long runs of exact zeros, in which the decoder without
+// it hears filled pauses. Its seed is fixed so that a recording gives the same words on every run.
+// Noise removal stays on: with dither, switching it off cost the bare decoder on the benchmark and
+// moved our path by less than the spread between seeds; no other setting gained more than that
+// spread either.
+const std::vector<DecoderSetting>& pocketsphinx_settings() {
+    static const std::vector<DecoderSetting> settings{{"-dither", "yes"}, {"-seed", "1"}};
+    return settings;
+}
 
 PocketsphinxModel default_pocketsphinx_model() {
     const std::filesystem::path dir = std::filesystem::path(ROSTRAVA_POCKETSPHINX_MODELDIR) / "en-us";

@@ -1,12 +1,15 @@
 // The offline recogniser: pocketsphinx with its US English model, no key needed. Blocks are
-// brought to the model's 16 kHz; a hypothesis follows each block as an interim result, and an
-// utterance ends with a final result when the decoder's voice activity detection hears it end,
-// when a block lies below the silence threshold after speech, and when listening stops.
+// brought to the model's 16 kHz; a hypothesis follows each block as an interim result. An
+// utterance ends with a final result at a pause, where the decoder's own voice detection has heard
+// the speech end in a block that lies below the options' silence threshold, and when listening
+// stops; a quiet block inside speech does not end it.
 #pragma once
 
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/cloud_speech.h"
 
@@ -21,6 +24,17 @@ struct PocketsphinxModel {
     std::filesystem::path language_model;
     std::filesystem::path dictionary;
 };
+
+// A decoder setting beyond the model's own, as the decoder's command-line flag and its value.
+struct DecoderSetting {
+    std::string name, value;
+};
+// What the offline recogniser sets; bench/recognition_accuracy.cpp measures it.
+const std::vector<DecoderSetting>& pocketsphinx_settings();
+
+// The transcript of the decoder's words: silence and noise left out, a second pronunciation
+// ("word(2)") as its word, filled pauses ("um", "uh", ...) as the hesitation marker.
+std::string transcript_of(const std::vector<std::string_view>& decoder_words);
 
 // The model Debian's pocketsphinx-en-us installs.
 PocketsphinxModel default_pocketsphinx_model();

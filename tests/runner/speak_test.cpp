@@ -11,6 +11,7 @@
 #include <sstream>
 #include <thread>
 
+#include "bench/recognition_corpus.h"
 #include "runner/cli.h"
 #include "scenes/registry.h"
 #include "speech/microphone_widget/microphone_widget.h"
@@ -95,7 +96,7 @@ TEST_F(SpeakCommand, WithoutAPlatformTheReportSaysWhyNothingWasScoredOrStored) {
                  "\nHesitations: 2\n",   // um, like
                  "\nYou had 2 hesitation word(s) out of 56 in your speech lasting 0min 30sec.\n",
                  "\nKeyword: No keywords selected\n",
-                 "\nWords per minute: 111 (Good speaking pace.)\n",
+                 "\nWords per minute: 112 (Good speaking pace.)\n",
                  "\nEye contact: 10/10 (Good eye contact, audience is more likely to remain attentive.)\n",
                  "\nListenability: none: no learning platform to punctuate the transcript",
                  "\nStored: no: no learning platform to punctuate the transcript",
@@ -226,13 +227,17 @@ TEST(SlowSpeak, TheSampleWithItsTranscriptIsScoredStoredAndUploaded) {
     EXPECT_EQ(param(uploads[0], "room_name"), "presentation_conf");
 }
 
-TEST(SlowSpeak, TheOfflineRecogniserHearsWordsInTheSample) {
-    const auto r = runner_test::rostrava("speak '" + sample_wav.string() + "'");
+// The sample's script has one "um" and one "like": at most those two are hesitations.
+TEST(SlowSpeak, TheOfflineRecogniserHearsTheSampleCloseToItsScript) {
+    const auto r = runner_test::rostrava("speak '" + sample_wav.string() + "' --json");
     ASSERT_EQ(r.status, 0) << r.err;
-    const auto at = r.out.find("\nWords: ");
-    ASSERT_NE(at, std::string::npos) << r.out;
-    EXPECT_GT(std::stoi(r.out.substr(at + 8)), 1) << r.out;
-    EXPECT_NE(r.out.find("\nStored: no: no learning platform"), std::string::npos) << r.out;
+    const auto report = nlohmann::json::parse(r.out);
+    const std::string transcript = report["transcript"];
+    const auto errors = recognition_corpus::word_errors(runner_test::read_file(sample_transcript), transcript);
+    EXPECT_LE(errors.percent(), 15.0) << transcript;
+    EXPECT_GE(report["hesitations"].get<int>(), 1) << "the spoken \"like\"";
+    EXPECT_LE(report["hesitations"].get<int>(), 2) << transcript;
+    EXPECT_EQ(report["not_stored_because"].get<std::string>().rfind("no learning platform", 0), 0u);
 }
 
 }  // namespace
