@@ -7,7 +7,7 @@ import { Server, matchMaker, ServerError } from "@colyseus/core";
 import { WebSocketTransport } from "@colyseus/ws-transport";
 import { RedisPresence } from "@colyseus/redis-presence";
 import { RedisDriver } from "@colyseus/redis-driver";
-import { MeetingRoom, limits, log, useSharedPresence } from "./meeting_room.mjs";
+import { MeetingRoom, claimMeetingId, limits, log, releaseMeetingId, useSharedPresence } from "./meeting_room.mjs";
 import { LocalPresence } from "@colyseus/core";
 
 function usage(problem) {
@@ -64,8 +64,16 @@ matchMaker.controller.invokeMethod = async (method, roomName, clientOptions, aut
   if (method === "joinById") {
     const listing = await matchMaker.driver.findOne({ roomId: roomName });
     if (listing?.metadata?.closed) throw new ServerError(403, `meeting "${roomName}" is closed`);
+    return invoke(method, roomName, clientOptions, authOptions);
   }
-  return invoke(method, roomName, clientOptions, authOptions);
+  if (method !== "create") return invoke(method, roomName, clientOptions, authOptions);
+  await claimMeetingId(clientOptions?.id);
+  try {
+    return await invoke(method, roomName, clientOptions, authOptions);
+  } catch (e) {
+    await releaseMeetingId(clientOptions.id);
+    throw e;
+  }
 };
 
 let stopping = false;

@@ -17,10 +17,17 @@ export const limits = {
 const idPattern = /^[A-Za-z0-9_-]{1,32}$/;
 const packr = new Packr({ useRecords: false });
 
-// Meeting IDs are claimed in the shared store, so a second process refuses a duplicate too.
+// Meeting IDs are claimed in the shared store before matchmaking picks the process that makes
+// the room, so every process refuses a duplicate with 409.
 let sharedPresence = null;
 export function useSharedPresence(presence) { sharedPresence = presence; }
 const claimKey = (id) => `rostrava:meeting:${id}`;
+
+export async function claimMeetingId(id) {
+  if (!validMeetingId(id)) throw new ServerError(400, "a meeting ID is 1 to 32 of A-Z a-z 0-9 _ -");
+  if ((await sharedPresence.incr(claimKey(id))) !== 1) throw new ServerError(409, `meeting "${id}" exists`);
+}
+export async function releaseMeetingId(id) { await sharedPresence.del(claimKey(id)); }
 
 export function validMeetingId(id) { return typeof id === "string" && idPattern.test(id); }
 
@@ -42,11 +49,9 @@ export class MeetingRoom extends Room {
   async onCreate(options) {
     const id = options?.id;
     if (!validMeetingId(id)) throw new ServerError(400, "a meeting ID is 1 to 32 of A-Z a-z 0-9 _ -");
-    if (sharedPresence && (await sharedPresence.incr(claimKey(id))) !== 1)
-      throw new ServerError(409, `meeting "${id}" exists`);
     this.roomId = id;
     this.maxClients = Number.isInteger(options.max) && options.max >= 1 && options.max <= limits.members ? options.max : limits.members;
-    this.claimed = Boolean(sharedPresence);
+    this.claimed = true;
     this.nextActor = 1;
     this.members = new Map();    // sessionId -> { actor, name, props }
     this.master = 0;
@@ -69,6 +74,15 @@ export class MeetingRoom extends Room {
 
   onJoin(client, options) {
     if (!this.open) throw new ServerError(403, `meeting "${this.roomId}" is closed`);
+    // A frame over the bound breaks the socket: cut it at once rather than wait for its close.
+    // A client the server drops (a flood, a payload it cannot decode) is gone 2 s later at the
+    // latest, whether or not it answers the close.
+    client.ref?.on?.("error", () => client.ref.terminate());
+    const leave = client.leave.bind(client);
+    client.leave = (code, data) => {
+      leave(code, data);
+      if (code !== 4000) setTimeout(() => client.ref?.terminate?.(), 2000).unref();
+    };
     const member = { actor: this.nextActor++, name: cutName(options?.name), props: {} };
     this.members.set(client.sessionId, member);
     if (!this.master) this.master = member.actor;
@@ -81,14 +95,15 @@ export class MeetingRoom extends Room {
     log(`joined ${this.roomId} actor ${member.actor}`);
   }
 
-  onLeave(client) {
+  onLeave(client, code) {
     const member = this.members.get(client.sessionId);
     if (!member) return;
     this.members.delete(client.sessionId);
     for (const spawn of [...this.spawns.values()])
       if (spawn.owner === member.actor) this.removeSpawn(spawn.id);
     this.broadcast("left", { actor: member.actor });
-    log(`left ${this.roomId} actor ${member.actor}`);
+    // Consented leaves close with 4000; anything else is a connection lost or cut by the server.
+    log(`left ${this.roomId} actor ${member.actor}${code === 4000 ? "" : " dropped"}`);
     if (member.actor === this.master) {
       const rest = this.memberList();
       this.master = rest.length ? rest[0].actor : 0;
@@ -101,7 +116,7 @@ export class MeetingRoom extends Room {
 
   async onDispose() {
     if (!this.claimed) return;
-    await sharedPresence.del(claimKey(this.roomId));
+    await releaseMeetingId(this.roomId);
     log(`ended ${this.roomId}`);
   }
 

@@ -200,7 +200,7 @@ void RoomHub::leave(Room& room, HubSocket& socket, const std::string& problem) {
             }
         }
         broadcast(room, actor_message("left", actor));
-        log("left " + room.name + " actor " + std::to_string(actor));
+        log("left " + room.name + " actor " + std::to_string(actor) + (problem.empty() ? "" : " dropped"));
         if (actor == room.master) {
             room.master = 0;
             for (const auto& m : room.members)
@@ -296,7 +296,9 @@ void RoomHub::receive(HubSocket& from, std::span<const std::uint8_t> bytes) {
 void RoomHub::handle_data(Room& room, Member& m, const std::string& type, const wire::Bytes& body) {
     auto payload = wire::unpack_whole(body);
     if (!payload) {
+        // As the server does: a payload it cannot decode ends the sender's connection.
         refuse(room, m, "a payload that cannot be read");
+        leave(room, *m.socket, "the server closed the connection: a message that cannot be read");
         return;
     }
     const msgpack::object& o = payload->get();
@@ -474,8 +476,8 @@ RawClient::~RawClient() {
     if (open_) hub_->disconnected(*this);
 }
 
-std::optional<Failure> RawClient::join(const std::string& room, const std::string& name) {
-    auto seat = hub_->matchmake(Matchmaking::join_by_id, room, name, 0);
+std::optional<Failure> RawClient::open(Matchmaking how, const std::string& room, const std::string& name) {
+    auto seat = hub_->matchmake(how, room, name, 6);
     if (seat.refused) return seat.refused;
     open_ = true;
     hub_->connect(seat.session, *this);

@@ -89,8 +89,9 @@ class RawClient : public HubSocket {
 public:
     RawClient(std::shared_ptr<RoomHub> hub, double clock_seconds = 0) : hub_(std::move(hub)), clock_(clock_seconds) {}
     ~RawClient() override;
-    std::optional<Failure> join(const std::string& room, const std::string& name);
+    std::optional<Failure> open(Matchmaking how, const std::string& room, const std::string& name);
     void send(std::span<const std::uint8_t> frame);
+    // Ends the socket without a leave, as a lost connection would.
     void close();
     void set_clock(double seconds) { clock_ = seconds; }
 
