@@ -4,6 +4,7 @@
 #include "scenes/kits/client_scenes.h"
 #include "scenes/kits/guides.h"
 #include "scenes/kits/interview_eye_contact.h"
+#include "scenes/kits/live_lobby.h"
 #include "scenes/kits/speech_kit.h"
 #include "scenes/kits/stats_room.h"
 #include "scenes/kits/videos.h"
@@ -134,7 +135,7 @@ constexpr SceneRow rows[] = {
     {"anx_speech_test", anxiety_room},
 
     // Live training: the lobby and the networked rooms that the group moves between.
-    {"voip_lobby", live_room},
+    {"voip_lobby", live_room, {kits::live_lobby}},
     {"voip_room1", live_room},
     {"voip_room2", live_room},
     {"voip_room3", live_room},
