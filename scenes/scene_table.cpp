@@ -5,6 +5,7 @@
 #include "scenes/kits/guides.h"
 #include "scenes/kits/interview_eye_contact.h"
 #include "scenes/kits/live_lobby.h"
+#include "scenes/kits/live_training_entry.h"
 #include "scenes/kits/speech_kit.h"
 #include "scenes/kits/stats_room.h"
 #include "scenes/kits/videos.h"
@@ -14,7 +15,7 @@ namespace {
 
 constexpr SceneRow rows[] = {
     {"intro_scene", intro_scene},
-    {"main_room_1", main_room},
+    {"main_room_1", main_room, {kits::live_training_entry}},
 
     // The base rooms. The listening exercises play a recording to the user and analyse no speech;
     // in a live-feedback room the audience prompts the speaker while they speak.

@@ -176,3 +176,30 @@ TEST(Lobby, ADuplicateMeetingIdReturnsToTheSelection) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LiveTrainingEntry, TheMainRoomOffersThePickerAgainAndLeavesTheMeeting) {
+    drive::Lockstep members(2);
+    for (std::size_t i = 0; i < 2; ++i) {
+        members[i].settings().set_int("voip_user_avatar", 4);
+        members[i].load("voip_lobby");
+    }
+    auto& mp = members[0].rt().service<rooms::Multiplayer>();
+    members.run_frames(3);
+    members[0].press("SetActivePanel_CreateRoomPanelHolder");
+    members[0].type("RoomNameInputField", "m5");
+    members[0].press("OnCreateRoomButtonClicked");
+    members.run_for(0.2f);
+    ASSERT_TRUE(mp.in_room());
+    members[0].load("main_room_1");
+    members.run_frames(5);
+    EXPECT_FALSE(mp.is_connected());
+    EXPECT_TRUE(members[0].log().contains("Disconnected from the multiplayer network"));
+    EXPECT_EQ(members[0].settings().get_int("voip_user_avatar"), 0);
+    EXPECT_TRUE(members[0].shown("live_training_canvas"));
+    EXPECT_FALSE(members[0].shown("live_training_canvas_placeholder"));
+    EXPECT_EQ(members.hub()->member_count("m5"), 0);
+}
+
+}  // namespace
