@@ -197,6 +197,17 @@ void transforms(Meeting& m, const std::string& room) {
     EXPECT_EQ(mine->transform().position(), (engine::Vec3{0.5f, 1, -2}));
 }
 
+void disconnect(Meeting& m, const std::string& room) {
+    ASSERT_TRUE(m.gather(room, 2));
+    m.mp(1).disconnect();
+    EXPECT_TRUE(m.until([&] { return !m.mp(1).is_connected(); }, 2));
+    EXPECT_EQ(m.mp(1).state(), rooms::ClientState::disconnected);
+    EXPECT_TRUE(m.notes(1).has("left room"));
+    EXPECT_TRUE(m.notes(1).has("disconnected"));
+    ASSERT_TRUE(m.until([&] { return m.notes(0).has("left 2"); }));
+    EXPECT_EQ(actors(m.mp(0)), std::vector<int>{1});
+}
+
 }  // namespace
 
 const std::vector<ContractCase>& contract_cases() {
@@ -210,6 +221,7 @@ const std::vector<ContractCase>& contract_cases() {
         {"spawns end with the scene", 3, spawns_end_with_scene},
         {"calls", 3, calls},
         {"transforms", 2, transforms},
+        {"disconnect", 2, disconnect},
     };
     return cases;
 }
