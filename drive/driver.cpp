@@ -50,8 +50,12 @@ bool Driver::run_until(const std::function<bool()>& pred, float max_seconds) {
 }
 
 bool Driver::press(std::string_view name) {
-    auto* b = get<engine::Button>(name);
-    return b && b->click();
+    if (auto* b = get<engine::Button>(name)) return b->click();
+    // A toggle flips when pressed, as a click on it does.
+    auto* t = get<engine::Toggle>(name);
+    if (!t || !t->interactable || !t->active_and_enabled()) return false;
+    t->set_is_on(!t->is_on());
+    return true;
 }
 
 bool Driver::gaze(std::string_view name) {

@@ -38,7 +38,8 @@ public:
     // Runs frames until pred() holds or max_seconds pass; returns whether it held.
     bool run_until(const std::function<bool()>& pred, float max_seconds);
 
-    // A user's actions; each returns whether it reached a shown target that accepted it.
+    // A user's actions; each returns whether it reached a shown target that accepted it. A
+    // pressed toggle flips.
     bool press(std::string_view name);
     bool gaze(std::string_view name);
     void gaze_off();

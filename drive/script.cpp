@@ -18,7 +18,7 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-enum class Arg { word, seconds, count, level };
+enum class Arg { word, seconds, count, level, number };
 
 struct Context {
     Driver& d;
@@ -72,7 +72,7 @@ std::optional<std::string> press(Context& c, const Args& a) {
     if (c.d.press(a[0])) return std::nullopt;
     const engine::Object* o = c.d.rt().find(a[0]);
     if (!o) return absent(c.d, a[0]);
-    if (!o->get<engine::Button>()) return as_written(a[0]) + " is not a button";
+    if (!o->get<engine::Button>() && !o->get<engine::Toggle>()) return as_written(a[0]) + " is not a button or a toggle";
     return "the button refused the click (disabled, not interactable, or its image or canvas takes no pointer)";
 }
 
@@ -146,11 +146,12 @@ bool setting_matches(const std::string& v, std::string_view w) { return v == w; 
 bool setting_matches(const std::vector<std::string>& v, std::string_view w) { return nlohmann::json(v).dump() == w; }
 
 std::string describe(int v) { return "the whole number " + std::to_string(v); }
-std::string describe(float v) {
+std::string number_text(float v) {
     char buf[32];
     const auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
-    return "the number " + std::string(buf, end);
+    return std::string(buf, end);
 }
+std::string describe(float v) { return "the number " + number_text(v); }
 std::string describe(const std::string& v) { return "the text " + as_written(v); }
 std::string describe(const std::vector<std::string>& v) { return "the list " + nlohmann::json(v).dump(); }
 
@@ -187,6 +188,26 @@ std::optional<std::string> expect_log(Context& c, const Args& a) {
     return "no log line holds " + as_written(a[0]);
 }
 
+// The world position of a shown object, to the millimetre.
+std::optional<std::string> expect_position(Context& c, const Args& a) {
+    const engine::Object* o = c.d.rt().find(a[0]);
+    if (!o) return absent(c.d, a[0]);
+    const engine::Vec3 want{*number<float>(a[1]), *number<float>(a[2]), *number<float>(a[3])};
+    const engine::Vec3 at = o->transform().position();
+    if ((at - want).length() <= 0.001f) return std::nullopt;
+    return "it is at (" + number_text(at.x) + ", " + number_text(at.y) + ", " + number_text(at.z) + ")";
+}
+
+// Lets frames pass until the expectation holds, for at most the seconds given last.
+Handler waiting_for(Handler expectation) {
+    return [expectation](Context& c, const Args& a) -> std::optional<std::string> {
+        const Args expected(a.begin(), a.end() - 1);
+        const float seconds = *number<float>(a.back());
+        if (c.d.run_until([&] { return !expectation(c, expected); }, seconds)) return std::nullopt;
+        return "not within " + a.back() + " s: " + expectation(c, expected).value_or("");
+    };
+}
+
 const std::vector<CommandSpec>& commands() {
     static const std::vector<CommandSpec> table = {
         {"press", "press NAME", {Arg::word}, press},
@@ -208,6 +229,13 @@ const std::vector<CommandSpec>& commands() {
         {"expect scene", "expect scene NAME", {Arg::word}, expect_scene},
         {"expect log", "expect log \"TEXT\"", {Arg::word}, expect_log},
         {"expect animation", "expect animation NAME STATE", {Arg::word, Arg::word}, expect_animation},
+        {"expect position", "expect position NAME X Y Z", {Arg::word, Arg::number, Arg::number, Arg::number},
+         expect_position},
+        {"wait-for shown", "wait-for shown NAME SECONDS", {Arg::word, Arg::seconds}, waiting_for(expect_shown)},
+        {"wait-for hidden", "wait-for hidden NAME SECONDS", {Arg::word, Arg::seconds}, waiting_for(expect_hidden)},
+        {"wait-for scene", "wait-for scene NAME SECONDS", {Arg::word, Arg::seconds}, waiting_for(expect_scene)},
+        {"wait-for text", "wait-for text NAME \"TEXT\" SECONDS", {Arg::word, Arg::word, Arg::seconds},
+         waiting_for(expect_text)},
         {"dump", "dump", {},
          [](Context& c, const Args&) { c.out << c.d.dump() << "\n" << std::flush; return std::nullopt; }},
     };
@@ -268,6 +296,11 @@ std::optional<std::string> check_arg(Arg kind, const std::string& word) {
         if (!n || *n < 0) return as_written(word) + " is not a whole number (0 or more)";
         if (*n > static_cast<int>(longest_wait_seconds) * frames_per_second) return beyond_a_day(word);
         return std::nullopt;
+    }
+    case Arg::number: {
+        const auto x = number<float>(word);
+        if (x && std::isfinite(*x)) return std::nullopt;
+        return as_written(word) + " is not a number";
     }
     }
     return std::nullopt;

@@ -77,6 +77,7 @@ Host::Host(Options options) : dt_(options.dt) {
     // The connectivity check of the speech rooms must pass on a machine without a network.
     if (web_) web_->on_get(rt_->config().connectivity_test_url, web::sim::Response::text("ok"));
     if (options.recognizer != Recognizer::scripted) install_real_recognizer(options.recognizer);
+    install_room_client(std::move(options.room_hub));
     if (!options.microphone_wav.empty())
         if (auto fed = mic_->feed_file(options.microphone_wav); !fed) throw StartError(fed.error);
 }

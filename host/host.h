@@ -18,6 +18,7 @@
 #include "platform/sim/android_device.h"
 #include "platform/sim/microphone.h"
 #include "platform/sim/personality.h"
+#include "platform/sim/room_hub.h"
 #include "platform/sim/speech_scripted.h"
 #include "platform/sim/video_backend.h"
 #include "platform/sim/vr_device.h"
@@ -52,6 +53,9 @@ struct Options {
     Recognizer recognizer = Recognizer::scripted;
     // What the simulated microphone hears from the start; empty: silence until it is fed.
     std::filesystem::path microphone_wav;
+    // The simulated room service that this host's client reaches (several hosts may share
+    // one); null: a hub of its own. The configuration's room_service_url, when set, wins.
+    std::shared_ptr<rooms::sim::RoomHub> room_hub;
 };
 
 // A back-end or folder the options ask for that cannot be had; the text is one line for the user.
@@ -85,6 +89,8 @@ public:
     web::sim::WebServer* web_server() { return web_.get(); }
     engine::sim::SimPersonality* personality() { return personality_.get(); }
     engine::sim::ScriptedSpeech* scripted_speech() { return speech_.get(); }
+    // The simulated room service: null when the client reaches a real one.
+    rooms::sim::RoomHub* room_hub() { return room_hub_.get(); }
 
     const std::filesystem::path& data_folder() const { return data_folder_; }
     const std::filesystem::path& working_directory() const { return working_dir_; }
@@ -92,6 +98,7 @@ public:
 private:
     void install_web_transport(Web web);
     void install_real_recognizer(Recognizer r);
+    void install_room_client(std::shared_ptr<rooms::sim::RoomHub> hub);
     static std::filesystem::path bundle_folder(const Options& o);
     // The built-in resources of the content folder, after the part types they may name.
     void install_resources(const Options& o);
@@ -110,6 +117,7 @@ private:
     std::shared_ptr<bundles::AssetBundles> bundles_;
     std::shared_ptr<engine::sim::SimVideo> video_;
     std::shared_ptr<engine::sim::SimPersonality> personality_;
+    std::shared_ptr<rooms::sim::RoomHub> room_hub_;
 };
 
 }  // namespace host

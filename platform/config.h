@@ -31,6 +31,8 @@ struct Config {
     std::map<std::string, std::vector<std::string>> client_domains;
     std::vector<std::string> training_videos;
     std::string bundle_extension;
+    // The live-training room service, "http://HOST:PORT"; empty: the simulated one.
+    std::string room_service_url;
     float web_timeout_seconds = 30;
 
     static Config from_json_text(std::string_view text);  // throws ConfigError

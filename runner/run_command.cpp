@@ -130,13 +130,15 @@ int run_application(const RunOptions& o, Console& console, const engine::SceneRe
         // A configuration that names hosts sends requests there, and their replies take real
         // time; the built-in defaults name none, and requests then go to the simulated server.
         const bool real_hosts = config != nullptr && names_hosts(*config);
+        // A real room service keeps the members' clocks together only at the wall clock's pace.
+        const bool real_rooms = config != nullptr && !config->room_service_url.empty();
         h.emplace(host::Options{.data_folder = o.data_folder,
                                 .registry = &registry,
                                 .seed = o.seed,
                                 .vr_device = o.device,
                                 .config = std::move(config),
                                 .web = real_hosts ? host::Web::curl : host::Web::simulated,
-                                .pacing = real_hosts ? host::Pacing::wall_clock : host::Pacing::computed,
+                                .pacing = real_hosts || real_rooms ? host::Pacing::wall_clock : host::Pacing::computed,
                                 .content_folder = o.content_folder});
     } catch (const StartError& e) {
         console.err << "rostrava: " << e.message << "\n";

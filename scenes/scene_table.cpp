@@ -8,6 +8,8 @@
 #include "scenes/kits/interview_eye_contact.h"
 #include "scenes/kits/intro_lesson.h"
 #include "scenes/kits/listening_exercises.h"
+#include "scenes/kits/live_lobby.h"
+#include "scenes/kits/live_training_entry.h"
 #include "scenes/kits/room_effects.h"
 #include "scenes/kits/speech_kit.h"
 #include "scenes/kits/stats_room.h"
@@ -18,7 +20,7 @@ namespace {
 
 constexpr SceneRow rows[] = {
     {"intro_scene", intro_scene},
-    {"main_room_1", main_room},
+    {"main_room_1", main_room, {kits::live_training_entry}},
 
     // The base rooms. The listening exercises play a recording to the user and analyse no speech;
     // in a live-feedback room the audience prompts the speaker while they speak.
@@ -139,7 +141,7 @@ constexpr SceneRow rows[] = {
     {"anx_speech_test", anxiety_room},
 
     // Live training: the lobby and the networked rooms that the group moves between.
-    {"voip_lobby", live_room},
+    {"voip_lobby", live_room, {kits::live_lobby}},
     {"voip_room1", live_room},
     {"voip_room2", live_room},
     {"voip_room3", live_room},

@@ -302,9 +302,13 @@ public:
     }
 
 private:
-    // The network thread starts with the first authenticator.
+    // The runtime's network thread, shared with the room client, starts with the first
+    // authenticator.
     std::shared_ptr<cloud::Network> network() {
-        if (!network_) network_ = std::make_shared<cloud::Network>(extra_authorities_pem_);
+        if (!network_) {
+            network_ = cloud::network_of(rt_);
+            network_->trust(extra_authorities_pem_);
+        }
         return network_;
     }
 

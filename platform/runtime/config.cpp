@@ -63,6 +63,7 @@ const std::vector<Field>& fields() {
         field("client_domains", &Config::client_domains),
         field("training_videos", &Config::training_videos),
         field("bundle_extension", &Config::bundle_extension),
+        field("room_service_url", &Config::room_service_url),
         field("web_timeout_seconds", &Config::web_timeout_seconds),
     };
     return table;

@@ -273,3 +273,42 @@ TEST_F(ScriptRun, MicToneFeedsASteadyToneThatPeaksAtItsLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+// Shows the object it sits on's first child half a second after it begins.
+struct ShowsLater : engine::Component {
+    void begin() override {
+        invoke([this] { object().children().front()->set_active(true); }, 0.5f);
+    }
+};
+
+TEST_F(ScriptRun, WaitsForWhatComesLaterAndChecksPositions) {
+    d.load_fixture<ShowsLater>("later", [&](ShowsLater& c) {
+        auto& child = d.rt().create("late_panel", &c.object());
+        child.set_active(false);
+        child.transform().set_local_position({1.2f, -0.5f, 3});
+    });
+    auto& toggle = d.rt().create("names_toggle").add<engine::Toggle>();
+    run(R"(
+        wait-for shown late_panel 1
+        expect position late_panel 1.2 -0.5 3.0004
+        press names_toggle
+    )");
+    EXPECT_TRUE(toggle.is_on());
+    struct Case {
+        const char* command;
+        const char* seen;
+    };
+    const Case cases[] = {
+        {"wait-for hidden late_panel 0.25", "not within 0.25 s: \"late_panel\" is shown"},
+        {"wait-for scene room 0.1", "not within 0.1 s: the active scene is \"intro_scene\""},
+        {"wait-for text title \"x\" 0", "not within 0 s: the text is"},
+        {"expect position late_panel 1.2 -0.5 3.002", "it is at (1.2, -0.5, 3)"},
+        {"expect position nowhere 0 0 0", "no shown object is named \"nowhere\""},
+    };
+    for (const auto& c : cases) EXPECT_NE(failure(c.command).find(c.seen), std::string::npos) << failure(c.command);
+    EXPECT_THROW(drive::parse_script("expect position late_panel 1 two 3"), ScriptFailure);
+}
+
+}  // namespace
