@@ -27,6 +27,8 @@ template <class... F>
 struct overloaded : F... {
     using F::operator()...;
 };
+template <class... F>
+overloaded(F...) -> overloaded<F...>;
 
 using ErrorSink = std::function<void(const std::string&)>;
 
