@@ -1,6 +1,8 @@
 #include "platform/real/cloud_speech.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <deque>
 #include <optional>
 #include <variant>
@@ -268,7 +270,8 @@ class CloudSpeech : public SpeechService {
 public:
     CloudSpeech(Runtime& rt, std::string extra_authorities_pem)
         : rt_(rt), token_url_(rt.config().speech_token_url), service_url_(rt.config().speech_service_url),
-          extra_authorities_pem_(std::move(extra_authorities_pem)) {}
+          extra_authorities_pem_(std::move(extra_authorities_pem)),
+          timeout_(std::llround(std::clamp(rt.config().web_timeout_seconds, 0.001f, 86400.0f) * 1000)) {}
 
     bool needs_api_key() const override { return true; }
 
@@ -306,7 +309,7 @@ public:
 private:
     // The network thread starts with the first authenticator.
     std::shared_ptr<cloud::Network> network() {
-        if (!network_) network_ = std::make_shared<cloud::Network>(extra_authorities_pem_);
+        if (!network_) network_ = std::make_shared<cloud::Network>(extra_authorities_pem_, timeout_);
         return network_;
     }
 
@@ -314,6 +317,7 @@ private:
     std::string token_url_;
     std::string service_url_;
     std::string extra_authorities_pem_;
+    std::chrono::milliseconds timeout_;
     std::shared_ptr<cloud::Network> network_;
     std::shared_ptr<MainLoopInbox> inbox_ = std::make_shared<MainLoopInbox>();
     std::vector<std::weak_ptr<CloudAuthenticator>> authenticators_;

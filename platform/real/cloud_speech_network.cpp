@@ -33,7 +33,6 @@ namespace ssl = asio::ssl;
 using asio::use_awaitable;
 using tcp = asio::ip::tcp;
 
-constexpr auto connect_timeout = std::chrono::seconds(30);
 constexpr std::size_t token_answer_limit = 64 * 1024;
 
 using Stream = beast::ssl_stream<beast::tcp_stream>;
@@ -45,12 +44,12 @@ std::string host_header(const Endpoint& to) {
 }
 
 // Resolves, connects and checks the server's certificate: it must lead to a trusted authority
-// and name the host.
-asio::awaitable<void> connect(Stream& stream, const Endpoint& to) {
+// and name the host. What follows on the stream shares the time limit.
+asio::awaitable<void> connect(Stream& stream, const Endpoint& to, std::chrono::milliseconds timeout) {
     tcp::resolver resolver(co_await asio::this_coro::executor);
     const auto addresses = co_await resolver.async_resolve(to.host, to.port, use_awaitable);
     auto& tcp_layer = beast::get_lowest_layer(stream);
-    tcp_layer.expires_after(connect_timeout);
+    tcp_layer.expires_after(timeout);
     co_await tcp_layer.async_connect(addresses, use_awaitable);
     if (!SSL_set_tlsext_host_name(stream.native_handle(), to.host.c_str()))
         throw boost::system::system_error(static_cast<int>(::ERR_get_error()), asio::error::get_ssl_category());
@@ -58,11 +57,12 @@ asio::awaitable<void> connect(Stream& stream, const Endpoint& to) {
     co_await stream.async_handshake(ssl::stream_base::client, use_awaitable);
 }
 
-asio::awaitable<HttpReply> form_request(asio::io_context& ioc, ssl::context& tls, Endpoint to, std::string body) {
+asio::awaitable<HttpReply> form_request(asio::io_context& ioc, ssl::context& tls, Endpoint to, std::string body,
+                                        std::chrono::milliseconds timeout) {
     HttpReply reply;
     try {
         Stream stream(ioc, tls);
-        co_await connect(stream, to);
+        co_await connect(stream, to, timeout);
         http::request<http::string_body> request{http::verb::post, to.target, 11};
         request.set(http::field::host, host_header(to));
         request.set(http::field::content_type, "application/x-www-form-urlencoded");
@@ -88,9 +88,10 @@ asio::awaitable<HttpReply> form_request(asio::io_context& ioc, ssl::context& tls
 
 class WebSocketSession final : public Socket, public std::enable_shared_from_this<WebSocketSession> {
 public:
-    WebSocketSession(asio::io_context& ioc, ssl::context& tls, Endpoint to, std::string token, SocketEvents events)
-        : ws_(ioc, tls), timer_(ioc), to_(std::move(to)), token_(std::move(token)),
-          events_(std::move(events)) {}
+    WebSocketSession(asio::io_context& ioc, ssl::context& tls, Endpoint to, std::string token, SocketEvents events,
+                     std::chrono::milliseconds timeout)
+        : ws_(ioc, tls), timer_(ioc), to_(std::move(to)), token_(std::move(token)), events_(std::move(events)),
+          timeout_(timeout) {}
 
     void start() { asio::co_spawn(ws_.get_executor(), run(this->shared_from_this()), asio::detached); }
 
@@ -152,7 +153,7 @@ private:
         std::string problem;
         websocket::response_type response;
         try {
-            co_await connect(ws_.next_layer(), to_);
+            co_await connect(ws_.next_layer(), to_, timeout_);
             beast::get_lowest_layer(ws_).expires_never();
             ws_.set_option(websocket::stream_base::timeout::suggested(beast::role_type::client));
             ws_.set_option(websocket::stream_base::decorator([token = token_](websocket::request_type& request) {
@@ -195,6 +196,7 @@ private:
     Endpoint to_;
     std::string token_;
     SocketEvents events_;
+    std::chrono::milliseconds timeout_;
     std::deque<Frame> outgoing_;
     bool open_ = false, ended_ = false, writing_ = false, close_due_ = false, close_sent_ = false;
 };
@@ -207,8 +209,9 @@ struct Network::Impl {
     asio::io_context ioc;
     asio::executor_work_guard<asio::io_context::executor_type> work = asio::make_work_guard(ioc);
     std::thread thread;
+    std::chrono::milliseconds timeout;
 
-    explicit Impl(const std::string& extra_authorities_pem) {
+    Impl(const std::string& extra_authorities_pem, std::chrono::milliseconds timeout_) : timeout(timeout_) {
         tls.set_default_verify_paths();
         if (!extra_authorities_pem.empty()) tls.add_certificate_authority(asio::buffer(extra_authorities_pem));
         tls.set_verify_mode(ssl::verify_peer);
@@ -221,7 +224,8 @@ struct Network::Impl {
     }
 };
 
-Network::Network(const std::string& extra_authorities_pem) : impl_(std::make_unique<Impl>(extra_authorities_pem)) {}
+Network::Network(const std::string& extra_authorities_pem, std::chrono::milliseconds timeout)
+    : impl_(std::make_unique<Impl>(extra_authorities_pem, timeout)) {}
 Network::~Network() = default;
 
 void Network::post_form(const Endpoint& to, std::string body, std::function<void(HttpReply)> done) {
@@ -229,12 +233,12 @@ void Network::post_form(const Endpoint& to, std::string body, std::function<void
         if (failed) reply.error = "the token request failed";
         done(std::move(reply));
     };
-    asio::co_spawn(impl_->ioc, form_request(impl_->ioc, impl_->tls, to, std::move(body)), std::move(on_done));
+    asio::co_spawn(impl_->ioc, form_request(impl_->ioc, impl_->tls, to, std::move(body), impl_->timeout), std::move(on_done));
 }
 
 std::shared_ptr<Socket> Network::open_socket(const Endpoint& to, std::string bearer_token, SocketEvents events) {
     auto session = std::make_shared<WebSocketSession>(impl_->ioc, impl_->tls, to, std::move(bearer_token),
-                                                      std::move(events));
+                                                      std::move(events), impl_->timeout);
     session->start();
     return session;
 }

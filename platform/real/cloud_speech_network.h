@@ -41,8 +41,9 @@ public:
 class Network {
 public:
     // Servers must show a certificate from an authority the system trusts or, when given, from
-    // one of `extra_authorities_pem`.
-    explicit Network(const std::string& extra_authorities_pem = {});
+    // one of `extra_authorities_pem`. A connection, with its TLS handshake and (for a token
+    // request) the whole exchange, must be done within `timeout`.
+    Network(const std::string& extra_authorities_pem, std::chrono::milliseconds timeout);
     ~Network();
     Network(const Network&) = delete;
     Network& operator=(const Network&) = delete;
