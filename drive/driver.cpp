@@ -108,8 +108,10 @@ std::string Driver::dump() const {
     };
     for (const engine::Object* r : rt().roots()) walk(*r);
     json settings = json::object();
-    for (const auto& [key, v] : rt().settings().values())
-        std::visit([&](const auto& x) { settings[key] = x; }, v);
+    for (const auto& [key, v] : rt().settings().values()) {
+        json& slot = settings[key];
+        std::visit([&](const auto& x) { slot = x; }, v);
+    }
     return json{{"scene", rt().scenes().active_name()}, {"shown", shown_objects}, {"settings", settings}}.dump(1);
 }
 
