@@ -74,7 +74,7 @@ Config Config::from_json_text(std::string_view text) {
     json doc;
     try {
         doc = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {   // a number beyond double's range is out_of_range, not a parse error
         throw ConfigError(std::string("configuration is not valid JSON: ") + e.what());
     }
     if (!doc.is_object()) throw ConfigError("configuration must be a JSON object");
