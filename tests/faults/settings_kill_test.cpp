@@ -41,8 +41,21 @@ TEST(SlowSettingsKill, AKillDuringAWriteLeavesTheOldOrTheNewSettings) {
         first.set_string("payload", payload(0));
         first.flush();
     }
+    // Kills fall anywhere in the first few writes of a child, however long one takes here: a
+    // start with its read of the file and a write are timed once.
+    const auto started = std::chrono::steady_clock::now();
+    {
+        engine::Log log;
+        engine::Settings timed(file, log);
+        timed.set_string("payload", payload(0) + "x");
+        timed.flush();
+        timed.set_string("payload", payload(0));
+        timed.flush();
+    }
+    const auto start_and_write =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started).count() / 2;
     std::mt19937 random(20261227);
-    std::uniform_int_distribution<int> kill_after_us(0, 40000);
+    std::uniform_int_distribution<long long> kill_after_us(0, 5 * start_and_write);
     int last_generation = 0, advanced = 0;
     constexpr int runs = 150;
     for (int run = 0; run < runs; ++run) {
