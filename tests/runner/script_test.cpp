@@ -70,6 +70,7 @@ TEST(ScriptParse, NamesTheLineAndTheFault) {
         {"frames 1.5", "\"1.5\" is not a whole number (0 or more)"},
         {"frames -2", "is not a whole number"},
         {"type f \"open", "a quoted text is not closed"},
+        {"\"expect setting\"", "unknown command \"expect setting\""},
     };
     for (const auto& c : cases) {
         try {
