@@ -130,8 +130,10 @@ std::string Driver::dump() const {
     };
     for (const engine::Object* r : rt().roots()) walk(*r);
     json settings = json::object();
-    for (const auto& [key, v] : rt().settings().values())
-        std::visit([&](const auto& x) { settings[key] = x; }, v);
+    for (const auto& [key, v] : rt().settings().values()) {
+        json& slot = settings[key];
+        std::visit([&](const auto& x) { slot = x; }, v);
+    }
     // A shown text may hold what a user typed, bytes that are not UTF-8 among them.
     return json{{"scene", rt().scenes().active_name()}, {"shown", shown_objects}, {"animators", animators}, {"settings", settings}}
         .dump(1, ' ', false, json::error_handler_t::replace);

@@ -250,9 +250,10 @@ std::string joined(const std::vector<std::string>& words, std::size_t n) {
     return out;
 }
 
+// A quoted word holding a blank ("expect setting") is one word, not a two-word command name.
 const CommandSpec* find_command(const std::vector<std::string>& words) {
     for (const auto& spec : commands())
-        if (joined(words, word_count(spec.name)) == spec.name) return &spec;
+        if (words.size() >= word_count(spec.name) && joined(words, word_count(spec.name)) == spec.name) return &spec;
     return nullptr;
 }
 

@@ -24,6 +24,9 @@ public:
     Json() = default;   // empty (null)
     explicit Json(Tree tree);
 
+    // Replies nest no deeper than this; a deeper one is taken as malformed.
+    static constexpr std::size_t max_depth = 512;
+
     // Logs a warning with the parser's message and returns an empty value when `text` is not JSON.
     static Json parse(std::string_view text, Log& log);
 

@@ -7,6 +7,7 @@
 #include "platform/settings.h"
 #include "platform/web.h"
 #include "speech/personality_lines.h"
+#include "speech/personality_profile.h"
 
 namespace speech {
 namespace {
@@ -117,15 +118,7 @@ void personality_insight::OnProfile(const engine::PersonalityAnswer& answer) {
     profileTested = true;
     json_response = std::move(parsed);
 
-    const engine::Json traits = json_response["personality"];
-    for (std::size_t t = 0; t < traits.size(); ++t) {
-        const engine::Json facets = traits[t]["children"];
-        for (std::size_t f = 0; f < facets.size(); ++f)
-            write_line(facets[f]["name"].as_string(), false, facets[f]["percentile"].as_double());
-    }
-    const engine::Json needs = json_response["needs"];
-    for (std::size_t n = 0; n < needs.size(); ++n)
-        write_line(needs[n]["name"].as_string(), true, needs[n]["percentile"].as_double());
+    for (const ProfileScore& score : profile_scores(json_response)) write_line(score.name, score.need, score.percentile);
     upload();
 }
 

@@ -1,7 +1,7 @@
 #include "app/survey/feedback_form.h"
 
+#include "app/survey/survey_replies.h"
 #include "platform/config.h"
-#include "platform/json.h"
 #include "platform/settings.h"
 #include "platform/web.h"
 
@@ -11,9 +11,6 @@ namespace {
 constexpr engine::Color progress_colour{0.2313726f, 0.4745098f, 0.8078431f, 1};
 constexpr engine::Color chosen_colour = progress_colour.with_alpha(0.7058824f);
 constexpr engine::Color unchosen_colour = engine::Color::black().with_alpha(0.7372549f);
-
-// Users who have spent no longer than this in the application are not asked.
-constexpr int invitation_after_seconds = 1500;
 
 }  // namespace
 
@@ -46,8 +43,7 @@ engine::Routine feedback_form::PostRequestUserData() {
         log().warning(reply.error());
         co_return;
     }
-    const engine::Json usage = engine::Json::parse(reply.text(), log());
-    if (usage["data"][0]["total_time_in_app"].as_int() <= invitation_after_seconds) co_return;
+    if (!long_enough_in_app(reply.text(), log())) co_return;
     canvas_all->set_active(false);
     Canvas_code_button->set_active(false);
     quiz_start->set_active(true);

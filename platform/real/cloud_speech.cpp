@@ -1,6 +1,8 @@
 #include "platform/real/cloud_speech.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <deque>
 #include <optional>
 #include <variant>
@@ -27,6 +29,8 @@ template <class... F>
 struct overloaded : F... {
     using F::operator()...;
 };
+template <class... F>
+overloaded(F...) -> overloaded<F...>;
 
 using ErrorSink = std::function<void(const std::string&)>;
 
@@ -34,9 +38,10 @@ using ErrorSink = std::function<void(const std::string&)>;
 // comes back through the service's inbox.
 class CloudAuthenticator : public SpeechAuthenticator, public std::enable_shared_from_this<CloudAuthenticator> {
 public:
-    CloudAuthenticator(std::shared_ptr<cloud::Network> network, std::shared_ptr<MainLoopInbox> inbox,
-                       std::string token_url, std::string api_key, ErrorSink log_error)
-        : network_(std::move(network)), inbox_(std::move(inbox)), token_url_(std::move(token_url)),
+    CloudAuthenticator(std::shared_ptr<cloud::Network> network, std::chrono::milliseconds timeout,
+                       std::shared_ptr<MainLoopInbox> inbox, std::string token_url, std::string api_key,
+                       ErrorSink log_error)
+        : network_(std::move(network)), timeout_(timeout), inbox_(std::move(inbox)), token_url_(std::move(token_url)),
           api_key_(std::move(api_key)), log_error_(std::move(log_error)) {
         if (api_key_.empty()) problem_ = "no API key is configured";
     }
@@ -56,7 +61,7 @@ public:
             return;
         }
         fetching_ = true;
-        network_->post_form(std::get<cloud::Endpoint>(endpoint), cloud::token_request_body(api_key_),
+        network_->post_form(std::get<cloud::Endpoint>(endpoint), cloud::token_request_body(api_key_), timeout_,
                             [inbox = inbox_, self = weak_from_this()](cloud::HttpReply reply) {
                                 inbox->post([self, reply = std::move(reply)] {
                                     if (const auto a = self.lock()) a->take(reply);
@@ -94,6 +99,7 @@ private:
     }
 
     std::shared_ptr<cloud::Network> network_;
+    std::chrono::milliseconds timeout_;
     std::shared_ptr<MainLoopInbox> inbox_;
     std::string token_url_;
     std::string api_key_;
@@ -112,9 +118,10 @@ private:
 // stop, so blocks that come meanwhile wait for it.
 class CloudConnection : public StreamingConnection {
 public:
-    CloudConnection(std::shared_ptr<cloud::Network> network, std::shared_ptr<CloudAuthenticator> auth,
-                    std::string service_url, StatusSink status)
-        : StreamingConnection(std::move(status)), network_(std::move(network)), auth_(std::move(auth)) {
+    CloudConnection(std::shared_ptr<cloud::Network> network, std::chrono::milliseconds timeout,
+                    std::shared_ptr<CloudAuthenticator> auth, std::string service_url, StatusSink status)
+        : StreamingConnection(std::move(status)), network_(std::move(network)), timeout_(timeout),
+          auth_(std::move(auth)) {
         set_service_url(std::move(service_url));
     }
     ~CloudConnection() override { close_socket(0ms); }
@@ -142,7 +149,7 @@ private:
             problem("the speech service address " + *text);
             return;
         }
-        socket_ = network_->open_socket(std::get<cloud::Endpoint>(endpoint), *token, events_for(stream_));
+        socket_ = network_->open_socket(std::get<cloud::Endpoint>(endpoint), *token, events_for(stream_), timeout_);
     }
 
     void recognise(const AudioBlock& block) override {
@@ -251,6 +258,7 @@ private:
 
     // Declared before the socket, so that the socket goes while the network thread still runs.
     std::shared_ptr<cloud::Network> network_;
+    std::chrono::milliseconds timeout_;
     std::shared_ptr<CloudAuthenticator> auth_;
     std::shared_ptr<cloud::Socket> socket_;
     int stream_ = 0;
@@ -266,12 +274,13 @@ class CloudSpeech : public SpeechService {
 public:
     CloudSpeech(Runtime& rt, std::string extra_authorities_pem)
         : rt_(rt), token_url_(rt.config().speech_token_url), service_url_(rt.config().speech_service_url),
-          extra_authorities_pem_(std::move(extra_authorities_pem)) {}
+          extra_authorities_pem_(std::move(extra_authorities_pem)),
+          timeout_(std::llround(std::clamp(rt.config().web_timeout_seconds, 0.001f, 86400.0f) * 1000)) {}
 
     bool needs_api_key() const override { return true; }
 
     std::shared_ptr<SpeechAuthenticator> authenticate(std::string api_key) override {
-        auto a = std::make_shared<CloudAuthenticator>(network(), inbox_, token_url_, std::move(api_key),
+        auto a = std::make_shared<CloudAuthenticator>(network(), timeout_, inbox_, token_url_, std::move(api_key),
                                                       [this](const std::string& text) {
                                                           rt_.log().error("speech recognition: " + text);
                                                       });
@@ -283,7 +292,7 @@ public:
     std::shared_ptr<SpeechConnection> connect(std::shared_ptr<SpeechAuthenticator> auth) override {
         auto cloud_auth = std::dynamic_pointer_cast<CloudAuthenticator>(auth);
         if (!cloud_auth) return nullptr;
-        auto c = std::make_shared<CloudConnection>(network(), std::move(cloud_auth), service_url_,
+        auto c = std::make_shared<CloudConnection>(network(), timeout_, std::move(cloud_auth), service_url_,
                                                    [this](const std::string& text) {
                                                        if (status_logging_) rt_.log().info(text);
                                                    });
@@ -316,6 +325,7 @@ private:
     std::string token_url_;
     std::string service_url_;
     std::string extra_authorities_pem_;
+    std::chrono::milliseconds timeout_;
     std::shared_ptr<cloud::Network> network_;
     std::shared_ptr<MainLoopInbox> inbox_ = std::make_shared<MainLoopInbox>();
     std::vector<std::weak_ptr<CloudAuthenticator>> authenticators_;

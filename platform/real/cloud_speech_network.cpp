@@ -36,7 +36,8 @@ namespace ssl = asio::ssl;
 using asio::use_awaitable;
 using tcp = asio::ip::tcp;
 
-constexpr auto connect_timeout = std::chrono::seconds(30);
+// The room service's sockets connect within this; the speech service's within its configured time.
+constexpr auto plain_connect_timeout = std::chrono::seconds(30);
 constexpr std::size_t token_answer_limit = 64 * 1024;
 constexpr std::size_t json_answer_limit = 64 * 1024;
 
@@ -49,12 +50,12 @@ std::string host_header(const Endpoint& to) {
 }
 
 // Resolves, connects and checks the server's certificate: it must lead to a trusted authority
-// and name the host.
-asio::awaitable<void> connect(Stream& stream, const Endpoint& to) {
+// and name the host. What follows on the stream shares the time limit.
+asio::awaitable<void> connect(Stream& stream, const Endpoint& to, std::chrono::milliseconds timeout) {
     tcp::resolver resolver(co_await asio::this_coro::executor);
     const auto addresses = co_await resolver.async_resolve(to.host, to.port, use_awaitable);
     auto& tcp_layer = beast::get_lowest_layer(stream);
-    tcp_layer.expires_after(connect_timeout);
+    tcp_layer.expires_after(timeout);
     co_await tcp_layer.async_connect(addresses, use_awaitable);
     if (!SSL_set_tlsext_host_name(stream.native_handle(), to.host.c_str()))
         throw boost::system::system_error(static_cast<int>(::ERR_get_error()), asio::error::get_ssl_category());
@@ -78,10 +79,10 @@ asio::awaitable<void> exchange(S& stream, http::request<http::string_body>& requ
 }
 
 // Plain TCP: the room service on loopback or the meeting's own network.
-asio::awaitable<void> connect(beast::tcp_stream& stream, const Endpoint& to) {
+asio::awaitable<void> connect(beast::tcp_stream& stream, const Endpoint& to, std::chrono::milliseconds timeout) {
     tcp::resolver resolver(co_await asio::this_coro::executor);
     const auto addresses = co_await resolver.async_resolve(to.host, to.port, use_awaitable);
-    stream.expires_after(connect_timeout);
+    stream.expires_after(timeout);
     co_await stream.async_connect(addresses, use_awaitable);
 }
 
@@ -96,7 +97,7 @@ asio::awaitable<HttpReply> json_request(asio::io_context& ioc, Endpoint to, http
     HttpReply reply;
     try {
         beast::tcp_stream stream(ioc);
-        co_await connect(stream, to);
+        co_await connect(stream, to, timeout);
         stream.expires_after(timeout);
         http::request<http::string_body> request{verb, to.target, 11};
         request.set(http::field::host, plain_host_header(to));
@@ -115,11 +116,12 @@ asio::awaitable<HttpReply> json_request(asio::io_context& ioc, Endpoint to, http
     co_return reply;
 }
 
-asio::awaitable<HttpReply> form_request(asio::io_context& ioc, ssl::context& tls, Endpoint to, std::string body) {
+asio::awaitable<HttpReply> form_request(asio::io_context& ioc, ssl::context& tls, Endpoint to, std::string body,
+                                        std::chrono::milliseconds timeout) {
     HttpReply reply;
     try {
         Stream stream(ioc, tls);
-        co_await connect(stream, to);
+        co_await connect(stream, to, timeout);
         http::request<http::string_body> request{http::verb::post, to.target, 11};
         request.set(http::field::host, host_header(to));
         request.set(http::field::content_type, "application/x-www-form-urlencoded");
@@ -140,14 +142,15 @@ class WebSocketSession final : public Socket, public std::enable_shared_from_thi
 public:
     // Over TLS.
     WebSocketSession(asio::io_context& ioc, ssl::context& tls, Endpoint to, std::string token, SocketEvents events,
-                     std::string service, std::size_t read_limit)
+                     std::string service, std::size_t read_limit, std::chrono::milliseconds connect_timeout)
         : ws_(ioc, tls), timer_(ioc), deadline_(ioc), to_(std::move(to)), token_(std::move(token)),
-          events_(std::move(events)), service_(std::move(service)), read_limit_(read_limit) {}
+          events_(std::move(events)), service_(std::move(service)), read_limit_(read_limit),
+          connect_timeout_(connect_timeout) {}
     // Plain.
     WebSocketSession(asio::io_context& ioc, Endpoint to, SocketEvents events, std::string service,
-                     std::size_t read_limit)
+                     std::size_t read_limit, std::chrono::milliseconds connect_timeout)
         : ws_(ioc), timer_(ioc), deadline_(ioc), to_(std::move(to)), events_(std::move(events)),
-          service_(std::move(service)), read_limit_(read_limit) {}
+          service_(std::move(service)), read_limit_(read_limit), connect_timeout_(connect_timeout) {}
 
     void start() { asio::co_spawn(ws_.get_executor(), run(this->shared_from_this()), asio::detached); }
 
@@ -224,7 +227,7 @@ private:
         std::string problem;
         websocket::response_type response;
         try {
-            co_await connect(ws_.next_layer(), to_);
+            co_await connect(ws_.next_layer(), to_, connect_timeout_);
             beast::get_lowest_layer(ws_).expires_never();
             ws_.set_option(websocket::stream_base::timeout::suggested(beast::role_type::client));
             if (!token_.empty())
@@ -277,6 +280,7 @@ private:
     SocketEvents events_;
     std::string service_;
     std::size_t read_limit_ = 0;
+    std::chrono::milliseconds connect_timeout_;
     std::deque<Frame> outgoing_;
     bool open_ = false, ended_ = false, writing_ = false, close_due_ = false, close_sent_ = false;
 };
@@ -306,17 +310,19 @@ struct Network::Impl {
 Network::Network(const std::string& extra_authorities_pem) : impl_(std::make_unique<Impl>(extra_authorities_pem)) {}
 Network::~Network() = default;
 
-void Network::post_form(const Endpoint& to, std::string body, std::function<void(HttpReply)> done) {
+void Network::post_form(const Endpoint& to, std::string body, std::chrono::milliseconds timeout,
+                        std::function<void(HttpReply)> done) {
     auto on_done = [done = std::move(done)](std::exception_ptr failed, HttpReply reply) {
         if (failed) reply.error = "the token request failed";
         done(std::move(reply));
     };
-    asio::co_spawn(impl_->ioc, form_request(impl_->ioc, impl_->tls, to, std::move(body)), std::move(on_done));
+    asio::co_spawn(impl_->ioc, form_request(impl_->ioc, impl_->tls, to, std::move(body), timeout), std::move(on_done));
 }
 
-std::shared_ptr<Socket> Network::open_socket(const Endpoint& to, std::string bearer_token, SocketEvents events) {
+std::shared_ptr<Socket> Network::open_socket(const Endpoint& to, std::string bearer_token, SocketEvents events,
+                                             std::chrono::milliseconds connect_timeout) {
     auto session = std::make_shared<WebSocketSession<Stream>>(impl_->ioc, impl_->tls, to, std::move(bearer_token),
-                                                              std::move(events), "speech service", 0);
+                                                              std::move(events), "speech service", 0, connect_timeout);
     session->start();
     return session;
 }
@@ -349,7 +355,8 @@ void Network::spawn_json(const Endpoint& to, int verb, std::string body, std::ch
 std::shared_ptr<Socket> Network::open_plain_socket(const Endpoint& to, std::string service, std::size_t read_limit,
                                                    SocketEvents events) {
     auto session = std::make_shared<WebSocketSession<beast::tcp_stream>>(impl_->ioc, to, std::move(events),
-                                                                         std::move(service), read_limit);
+                                                                         std::move(service), read_limit,
+                                                                         plain_connect_timeout);
     session->start();
     return session;
 }

@@ -54,10 +54,14 @@ public:
     Network(const Network&) = delete;
     Network& operator=(const Network&) = delete;
 
-    // POSTs a URL-encoded form.
-    void post_form(const Endpoint& to, std::string body, std::function<void(HttpReply)> done);
-    // Opens a WebSocket with the token as its bearer credential.
-    std::shared_ptr<Socket> open_socket(const Endpoint& to, std::string bearer_token, SocketEvents events);
+    // POSTs a URL-encoded form; the connection, its TLS handshake and the whole exchange must be
+    // done within `timeout`.
+    void post_form(const Endpoint& to, std::string body, std::chrono::milliseconds timeout,
+                   std::function<void(HttpReply)> done);
+    // Opens a WebSocket with the token as its bearer credential; the connection and its TLS
+    // handshake must be done within `connect_timeout`.
+    std::shared_ptr<Socket> open_socket(const Endpoint& to, std::string bearer_token, SocketEvents events,
+                                        std::chrono::milliseconds connect_timeout);
     // Adds an authority that TLS servers may show from now on.
     void trust(const std::string& authority_pem);
 

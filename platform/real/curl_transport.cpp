@@ -35,6 +35,10 @@ namespace {
 
 CURLM* as_multi(void* m) { return static_cast<CURLM*>(m); }
 
+// A transfer slower than this over a whole timeout has stalled. At one byte a second a reply
+// dripping a byte a second would count as moving and run for as long as the server likes.
+constexpr long stalled_below_bytes_per_second = 1024;
+
 // A reply past the request's limit stops the transfer: the rest is never read.
 size_t on_body(char* data, size_t size, size_t count, void* user) {
     auto& a = *static_cast<CurlTransport::Active*>(user);
@@ -139,7 +143,7 @@ void CurlTransport::start(std::shared_ptr<Transfer> transfer) {
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, timeout);
-    curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, stalled_below_bytes_per_second);
     curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, timeout);
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, a->error);
     curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(out.reply_limit));

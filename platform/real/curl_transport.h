@@ -15,8 +15,8 @@ namespace web::real {
 
 class CurlTransport : public Transport {
 public:
-    // `timeout_seconds` bounds connecting and any stall of a running transfer; a long download
-    // that keeps moving is not cut off.
+    // `timeout_seconds` bounds connecting and any stall of a running transfer (less than 1 KiB a
+    // second over that time); a long download that keeps moving is not cut off.
     explicit CurlTransport(float timeout_seconds);
     ~CurlTransport() override;
     CurlTransport(const CurlTransport&) = delete;

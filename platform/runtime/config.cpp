@@ -75,15 +75,16 @@ Config Config::from_json_text(std::string_view text) {
     json doc;
     try {
         doc = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {   // a number beyond double's range is out_of_range, not a parse error
         throw ConfigError(std::string("configuration is not valid JSON: ") + e.what());
     }
     if (!doc.is_object()) throw ConfigError("configuration must be a JSON object");
     Config c;
-    for (const auto& [key, value] : doc.items()) {
+    for (const auto& item : doc.items()) {
+        const std::string& key = item.key();
         auto it = std::find_if(fields().begin(), fields().end(), [&](const Field& f) { return key == f.key; });
         if (it == fields().end()) throw ConfigError("unknown configuration key \"" + key + "\"");
-        it->read(c, value);
+        it->read(c, item.value());
     }
     return c;
 }

@@ -1,5 +1,6 @@
 #include "platform/json.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -24,6 +25,28 @@ std::optional<double> number_in(const std::string& s) {
     return v;
 }
 
+// The deepest nesting of arrays and objects in `text`, read past strings; it stops counting
+// once beyond `bound`. Writing a tree out recurses once a level, so a reply nested a few
+// hundred thousand levels deep would exhaust the stack when it is passed on.
+std::size_t nesting_depth(std::string_view text, std::size_t bound) {
+    std::size_t depth = 0, deepest = 0;
+    bool in_string = false;
+    for (std::size_t i = 0; i < text.size() && deepest <= bound; ++i) {
+        const char c = text[i];
+        if (in_string) {
+            if (c == '\\') ++i;
+            else if (c == '"') in_string = false;
+        } else if (c == '"') {
+            in_string = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 }  // namespace
 
 Json::Json(Tree tree) {
@@ -33,6 +56,10 @@ Json::Json(Tree tree) {
 }
 
 Json Json::parse(std::string_view text, Log& log) {
+    if (nesting_depth(text, max_depth) > max_depth) {
+        log.warning("Malformed JSON reply: nested deeper than " + std::to_string(max_depth) + " levels");
+        return Json();
+    }
     try {
         return Json(Tree::parse(text));
     } catch (const Tree::exception& e) {

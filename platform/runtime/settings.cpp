@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cmath>
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -44,7 +45,10 @@ Settings::Value decode(const json& j) {
     const std::string& tag = j.begin().key();
     const json& v = j.begin().value();
     if (tag == "int" && v.is_number_integer()) return whole_number(v);
-    if (tag == "float" && v.is_number()) return v.get<float>();
+    // A number beyond the float range would load as infinity and be written back as null,
+    // which no later start could read.
+    if (tag == "float" && v.is_number() && std::abs(v.get<double>()) <= std::numeric_limits<float>::max())
+        return v.get<float>();
     if (tag == "string" && v.is_string()) return v.get<std::string>();
     if (tag == "strings" && v.is_array()) return v.get<std::vector<std::string>>();
     throw std::runtime_error("a value has an unknown type");

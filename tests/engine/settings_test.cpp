@@ -47,6 +47,28 @@ TEST(Settings, DamagedFileIsSetAsideAndTheStoreStartsEmpty) {
     std::filesystem::remove_all(root);
 }
 
+TEST(Settings, AStoredFloatBeyondTheFloatRangeIsDamage) {
+    for (const char* number : {"1e300", "-3.5e38"}) {
+        SCOPED_TRACE(number);
+        const auto root = temp_root("float-range");
+        std::filesystem::create_directories(root / "data");
+        std::ofstream(root / "data" / "settings.json")
+            << "{\"speed\": {\"float\": " << number << "}, \"user_email\": {\"string\": \"a@b.c\"}}";
+        {
+            drive::Driver d({.data_folder = root});
+            EXPECT_FALSE(d.settings().has("speed"));
+            EXPECT_EQ(d.errors().size(), 1u);
+            EXPECT_TRUE(std::filesystem::exists(root / "data" / "settings.json.damaged-1"));
+            d.settings().set_string("user_email", "a@b.c");
+            d.run_frames(1);
+        }
+        drive::Driver restarted({.data_folder = root});
+        EXPECT_EQ(restarted.settings().get_string("user_email"), "a@b.c");
+        EXPECT_TRUE(restarted.errors().empty());
+        std::filesystem::remove_all(root);
+    }
+}
+
 TEST(Settings, MissingOrOtherTypeReadsAsDefaultAndDeletesWork) {
     drive::Driver d;
     auto& s = d.settings();

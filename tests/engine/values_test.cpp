@@ -122,6 +122,7 @@ TEST(Config, KeysLeftOutKeepDefaultsAndBadOnesAreErrors) {
     EXPECT_THROW(engine::Config::from_json_text(R"({"media_host": 5})"), engine::ConfigError);
     EXPECT_THROW(engine::Config::from_json_text(R"({"training_videos": [1]})"), engine::ConfigError);
     EXPECT_THROW(engine::Config::from_json_text("not json"), engine::ConfigError);
+    EXPECT_THROW(engine::Config::from_json_text(R"({"web_timeout_seconds": 1e400})"), engine::ConfigError);
 }
 
 }  // namespace

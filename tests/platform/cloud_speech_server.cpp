@@ -12,6 +12,7 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
@@ -19,6 +20,7 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 #include <mutex>
+#include <sstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <thread>
@@ -152,11 +154,44 @@ struct FakeSpeechService::Impl {
                 co_return;
             }
             http::response<http::string_body> reply = token_answer(request);
+            if (script.token_fault != TokenFault::none) {
+                co_await faulty_token_answer(stream, reply);
+                co_return;
+            }
             co_await http::async_write(stream, reply, use_awaitable);
             beast::error_code ignored;
             beast::get_lowest_layer(stream).socket().shutdown(tcp::socket::shutdown_send, ignored);
         } catch (const boost::system::system_error&) {
             // The client went away or did not trust the certificate; nothing to answer.
+        }
+    }
+
+    asio::awaitable<void> faulty_token_answer(TlsStream& stream, const http::response<http::string_body>& reply) {
+        std::ostringstream text;
+        text << reply;
+        const std::string bytes = text.str();
+        asio::steady_timer timer(co_await asio::this_coro::executor);
+        switch (script.token_fault) {
+        case TokenFault::reset_mid_reply: {
+            co_await asio::async_write(stream, asio::buffer(bytes.data(), bytes.size() / 2), use_awaitable);
+            auto& socket = beast::get_lowest_layer(stream).socket();
+            socket.set_option(asio::socket_base::linger(true, 0));
+            socket.close();
+            break;
+        }
+        case TokenFault::stall:
+            timer.expires_after(std::chrono::minutes(1));
+            co_await timer.async_wait(use_awaitable);
+            break;
+        case TokenFault::drip:
+            for (const char byte : bytes) {
+                co_await asio::async_write(stream, asio::buffer(&byte, 1), use_awaitable);
+                timer.expires_after(std::chrono::seconds(1));
+                co_await timer.async_wait(use_awaitable);
+            }
+            break;
+        case TokenFault::none:
+            break;
         }
     }
 

@@ -12,6 +12,10 @@
 
 namespace cloud_test {
 
+// How the token endpoint fails, when it does: it cuts the connection part-way through its
+// answer, never answers, or sends its answer one byte a second.
+enum class TokenFault { none, reset_mid_reply, stall, drip };
+
 struct ServiceScript {
     std::string api_key = "k3y-Of-The-Test-0123456789abcdefghijklmnopqr";  // the key it accepts
     int expires_in = 3600;   // seconds, for every token it issues ("token-1", "token-2", ...)
@@ -22,6 +26,7 @@ struct ServiceScript {
     // The answer to a stop waits for `answer_stops()`; frames that come meanwhile are counted as
     // out of turn and not answered.
     bool hold_stop_answers = false;
+    TokenFault token_fault = TokenFault::none;
 };
 
 struct Received {

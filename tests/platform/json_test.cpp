@@ -30,6 +30,22 @@ TEST(Json, ReadsTheTotalsReplyAndMissingPartsAsZero) {
     EXPECT_TRUE(log.entries().empty());
 }
 
+TEST(Json, AReplyNestedBeyondTheBoundIsMalformed) {
+    const auto nested = [](std::size_t depth) {
+        return "{\"personality\": " + std::string(depth, '[') + std::string(depth, ']') + "}";
+    };
+    engine::Log log;
+    EXPECT_TRUE(Json::parse(nested(300000), log).is_null());
+    EXPECT_TRUE(log.contains("Malformed JSON reply: nested deeper than 512 levels"));
+
+    const Json within = Json::parse(nested(Json::max_depth - 1), log);
+    ASSERT_TRUE(within.is_object());
+    EXPECT_EQ(within.dump().size(), nested(Json::max_depth - 1).size() - 1) << "written out without the blank";
+    const std::string brackets_in_text = "{\"t\": \"" + std::string(1000, '[') + "\\\" {\"}";
+    EXPECT_EQ(Json::parse(brackets_in_text, log)["t"].as_string(), std::string(1000, '[') + "\" {");
+    EXPECT_EQ(log.entries().size(), 1u);
+}
+
 TEST(Json, MalformedTextIsLoggedAndReadsEmpty) {
     const char* bad[] = {"", "None", "{\"a\": 1", "<html>502 Bad Gateway</html>", "{\"a\": 1} trailing", "\xff\xfe"};
     for (const char* text : bad) {

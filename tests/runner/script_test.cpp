@@ -75,6 +75,7 @@ TEST(ScriptParse, NamesTheLineAndTheFault) {
         {"mic tone loud", "\"loud\" is not a level from 0 to 1"},
         {"mic tone 1.5", "is not a level from 0 to 1"},
         {"expect animation avatar", "expected expect animation NAME STATE"},
+        {"\"expect setting\"", "unknown command \"expect setting\""},
     };
     for (const auto& c : cases) {
         try {
