@@ -198,11 +198,13 @@ TEST(VolumeBar, IdlesWithoutAShownMicWidget) {
 // ---- Rooms ----
 
 TEST(PresentationAids, EachRoomHoldsItsAidsWithoutErrors) {
-    struct Case { const char* room; bool transcripts; };
+    enum Autocue { notes, roleplay };
+    struct Case { const char* room; bool questions_and_transcripts; Autocue autocue; };
     const Case cases[] = {
-        {"presentation_conf", true}, {"presentation_meeting", true}, {"pub_theatre", true},
-        {"pub_lecture_hall", true}, {"classroom", true}, {"english_presentation", true},
-        {"pub_meeting", false}, {"ttt_explain_topic", false}, {"net_event", false}, {"sales_pitch", false},
+        {"presentation_conf", true, notes}, {"presentation_meeting", true, notes}, {"pub_theatre", true, notes},
+        {"pub_lecture_hall", true, notes},  {"classroom", true, notes},          {"english_presentation", true, notes},
+        {"pub_meeting", false, notes},      {"ttt_explain_topic", false, notes}, {"net_event", false, notes},
+        {"sales_pitch", false, roleplay},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.room);
@@ -212,7 +214,11 @@ TEST(PresentationAids, EachRoomHoldsItsAidsWithoutErrors) {
         EXPECT_TRUE(d.shown("clock"));
         EXPECT_EQ(d.text("time_change"), "00:02");
         EXPECT_TRUE(d.shown("vol_bar_on_off"));
-        EXPECT_EQ(d.shown("turn_transcript_on"), c.transcripts);
+        EXPECT_TRUE(d.shown("autocue_canvas"));
+        EXPECT_EQ(d.rt().find("autocue")->child("start_pres_desc") != nullptr, c.autocue == roleplay);
+        EXPECT_EQ(d.shown("start_button"), c.autocue == roleplay) << "notes autocues wait for notes";
+        EXPECT_EQ(d.shown("turn_transcript_on"), c.questions_and_transcripts);
+        EXPECT_EQ(d.shown("start_aud_questions"), c.questions_and_transcripts);
         EXPECT_EQ(d.errors(), std::vector<std::string>{});
     }
 }
