@@ -41,7 +41,11 @@ WavInfo read_wav_info(const std::filesystem::path& path);
 inline constexpr int min_recording_rate = 8000, max_recording_rate = 192000;
 // Empty when a recording of `file` at `rate` Hz can be fed, else the one-line reason.
 FileStatus check_recording_rate(const std::filesystem::path& file, int rate);
-ClipResult decode_mp3(const std::filesystem::path& path);
+// Only a file that begins with MPEG audio (after an ID3 tag) decodes: a WAV, a text or noise named
+// ".mp3" is an error, never a clip of noise. A damaged file gives the audio read before the damage.
+// With `max_seconds` above 0, a file longer than that is refused while it decodes, so memory stays
+// bounded by what the caller allows.
+ClipResult decode_mp3(const std::filesystem::path& path, double max_seconds = 0);
 // A local file address ("file:///abs/path.mp3", or a plain path): MP3 by its ".mp3" ending,
 // everything else as WAV.
 ClipResult load_clip(std::string_view address);

@@ -69,9 +69,19 @@ bool replace_file(const std::filesystem::path& target, std::span<const std::uint
 // was removed; a failure is logged as "Cannot delete PATH: REASON".
 bool remove_logged(const std::filesystem::path& path, Log& log);
 
+// ---- External storage (external_storage.cpp) ----
+
+// The file `name` in the app's folder on external storage, whose stored location is relative to
+// the device's working directory; empty when the location is empty or absolute (none of ours).
+std::filesystem::path external_storage_file(const std::filesystem::path& working_directory,
+                                            const std::filesystem::path& internal_storage_location,
+                                            std::string_view name);
+
 // ---- Shared files of the data folder ----
 
 // The speaker notes fetched from the learning platform; the notes tab and the logout delete them.
 inline constexpr const char* notes_file_name = "downloaded_notes.txt";
+// The notes the user may place by hand in the app's folder on external storage.
+inline constexpr const char* external_notes_file_name = "notes.txt";
 
 }  // namespace engine

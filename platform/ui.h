@@ -125,8 +125,13 @@ public:
     void copy_state_from(const Component& other) override;
 };
 
-// A world-space canvas bent around the viewer; its collider is a child object.
-class CurvedCanvas : public Canvas {};
+// A world-space canvas bent around the viewer; its collider is a child object made when the canvas
+// wakes, named after the canvas's object and "_collider", so that its owner can find its own.
+class CurvedCanvas : public Canvas {
+public:
+    static constexpr const char* collider_suffix = "_collider";
+    void wake() override;
+};
 
 class Renderer : public Component {
 public:

@@ -4,12 +4,14 @@
 #include "scenes/kits/audience.h"
 #include "scenes/kits/charity_lesson.h"
 #include "scenes/kits/client_scenes.h"
+#include "scenes/kits/custom_questions.h"
 #include "scenes/kits/guides.h"
 #include "scenes/kits/interview_eye_contact.h"
 #include "scenes/kits/intro_lesson.h"
 #include "scenes/kits/listening_exercises.h"
 #include "scenes/kits/live_lobby.h"
 #include "scenes/kits/live_training_entry.h"
+#include "scenes/kits/presentation_aids.h"
 #include "scenes/kits/room_effects.h"
 #include "scenes/kits/speech_kit.h"
 #include "scenes/kits/stats_room.h"
@@ -24,25 +26,25 @@ constexpr SceneRow rows[] = {
 
     // The base rooms. The listening exercises play a recording to the user and analyse no speech;
     // in a live-feedback room the audience prompts the speaker while they speak.
-    {"classroom", base_room, {kits::speech_panel, kits::audience}},
+    {"classroom", base_room, {kits::speech_panel, kits::audience, kits::presentation_aids}},
     {"crisis_ambush", base_room, {kits::speech_panel, kits::ambush_fade}},
     {"crisis_family", base_room, {kits::speech_panel, kits::audience}},
     {"crisis_press", base_room, {kits::speech_panel, kits::press_intro}},
     {"interview_room", base_room, {kits::speech_panel, kits::interview_eye_contact, kits::audience}},
     {"lea_listening1", base_room, {kits::listening_exercise1}},
     {"lea_listening2", base_room, {kits::listening_exercise2}},
-    {"net_event", base_room, {kits::speech_panel, kits::sound_on_demand}},
-    {"presentation_conf", base_room, {kits::speech_panel, kits::audience, kits::conference_effects}},
-    {"presentation_meeting", base_room, {kits::live_feedback_speech_panel, kits::audience}},
+    {"net_event", base_room, {kits::speech_panel, kits::sound_on_demand, kits::speaking_aids}},
+    {"presentation_conf", base_room, {kits::speech_panel, kits::audience, kits::conference_effects, kits::presentation_aids}},
+    {"presentation_meeting", base_room, {kits::live_feedback_speech_panel, kits::audience, kits::presentation_aids}},
     {"pub_eye_contact", base_room, {kits::speech_panel}},
     {"pub_impromptu", base_room, {kits::speech_panel, kits::audience}},
-    {"pub_lecture_hall", base_room, {kits::live_feedback_speech_panel}},
-    {"pub_meeting", base_room, {kits::speech_panel, kits::audience}},
-    {"pub_theatre", base_room, {kits::live_feedback_speech_panel, kits::audience}},
+    {"pub_lecture_hall", base_room, {kits::live_feedback_speech_panel, kits::presentation_aids}},
+    {"pub_meeting", base_room, {kits::speech_panel, kits::audience, kits::speaking_aids}},
+    {"pub_theatre", base_room, {kits::live_feedback_speech_panel, kits::audience, kits::presentation_aids}},
     {"sales_elevator_pitch", base_room, {kits::speech_panel}},
     {"sales_elevator_pitch2", base_room, {kits::speech_panel}},
-    {"sales_pitch", base_room, {kits::speech_panel}},
-    {"ttt_explain_topic", base_room, {kits::speech_panel, kits::audience}},
+    {"sales_pitch", base_room, {kits::speech_panel, kits::roleplay_aids}},
+    {"ttt_explain_topic", base_room, {kits::speech_panel, kits::audience, kits::speaking_aids}},
 
     // The course variants, in the order of the variant table that names their base rooms.
     {"english_presentation", course_variant},
@@ -131,7 +133,7 @@ constexpr SceneRow rows[] = {
     {"media_tour", standalone_scene},
     {"halvorn", standalone_scene, {kits::halvorn}},
     {"zmc_room", standalone_scene, {kits::zmc_room}},
-    {"qnt_pavilion", standalone_scene, {kits::quintera_video}},
+    {"qnt_pavilion", standalone_scene, {kits::quintera_video, kits::pavilion_questions}},
     // reached by no opener of the main room
     {"theatre", standalone_scene, {kits::theatre_video}},
     {"sales_pitch_branch", standalone_scene},

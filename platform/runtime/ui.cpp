@@ -105,6 +105,11 @@ void Toggle::copy_state_from(const Component& other) {
     on_ = o.on_;
 }
 
+void CurvedCanvas::wake() {
+    const std::string name = object().name() + collider_suffix;
+    if (!object().child(name)) runtime().create(name, &object());
+}
+
 void Canvas::copy_state_from(const Component& other) {
     pointer_receiver = static_cast<const Canvas&>(other).pointer_receiver;
 }

@@ -6,6 +6,7 @@
 #include "platform/ui.h"
 #include "scenes/kits/room_stats_kit.h"
 #include "scenes/kits/speech_insight_kit.h"
+#include "scenes/kits/volume_bar.h"
 #include "speech/delete_temp_stored_speeches.h"
 #include "speech/microphone_widget/microphone_widget.h"
 
@@ -168,6 +169,7 @@ engine::Object& speech_kit(engine::SceneBuilder& s, SpeechKitOptions options) {
     room_stats_kit(s, widget, speech_panel, options.live_feedback);
     speech_insight_kit(s, speech_panel, widget.ResultsField, *speech_panel.child("StartRecording"));
     s.object("delete_temp_stored_speeches").add<speech::delete_temp_stored_speeches>();
+    volume_bar(s);
     return mic;
 }
 

@@ -39,6 +39,7 @@ public:
     engine::Ref<engine::AudioSource> source;
     int count_q = 0, count_m = 0, count_l = 0;
     int quiet_blocks() const override { return count_q; }
+    engine::AudioBlock& level_record() override { return record; }
     int hesitation_counter = 0;
     int hesitation_counter_store = 0;
     std::string results_box_store;

@@ -12,9 +12,10 @@ using engine::remove_logged;
 // (or with an absolute value, which is none of ours) there is no notes file of ours to delete.
 void app_data_stats::delete_notes() {
     remove_logged(runtime().data_folder() / engine::notes_file_name, log());
-    const std::filesystem::path folder = settings().get_string("internal_storage_location");
-    if (!folder.empty() && folder.is_relative())
-        remove_logged(service<engine::Android>().working_directory() / folder / "notes.txt", log());
+    const std::filesystem::path external = engine::external_storage_file(
+        service<engine::Android>().working_directory(), settings().get_string("internal_storage_location"),
+        engine::external_notes_file_name);
+    if (!external.empty()) remove_logged(external, log());
     notes_delete_message->set_active(false);
     notes_delete_message_success->set_active(true);
 }

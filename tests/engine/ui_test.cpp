@@ -67,6 +67,23 @@ TEST(Button, BindingToAGoneComponentLogsAndTheNextStillRuns) {
     EXPECT_EQ(d.errors().size(), 1u);
 }
 
+// Each curved canvas makes its own collider when it first wakes, named after it, so two panels
+// never reach each other's.
+TEST(CurvedCanvas, MakesItsColliderNamedAfterItsObjectWhenItWakes) {
+    drive::Driver d;
+    Object& later = d.rt().create("later_panel");
+    later.set_active(false);
+    later.add<engine::CurvedCanvas>();
+    Object& panel = d.rt().create("panel");
+    panel.add<engine::CurvedCanvas>();
+    ASSERT_TRUE(panel.child("panel_collider"));
+    EXPECT_EQ(panel.children().size(), 1u);
+    EXPECT_FALSE(later.child("later_panel_collider")) << "a hidden canvas has not woken";
+    later.set_active(true);
+    ASSERT_TRUE(later.child("later_panel_collider"));
+    EXPECT_EQ(d.rt().find("panel_collider"), panel.child("panel_collider"));
+}
+
 TEST(Text, LaidOutHeightFollowsAtTheEndOfTheFrame) {
     drive::Driver d;
     auto& t = d.rt().create("t").add<engine::Text>();

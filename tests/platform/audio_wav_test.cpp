@@ -5,6 +5,7 @@
 
 #include "platform/audio_files.h"
 #include "drive/driver.h"
+#include "tests/platform/mp3_frames.h"
 
 namespace {
 
@@ -130,21 +131,9 @@ TEST_F(WavFiles, MalformedFilesGiveAClearError) {
                                    *engine::AudioClip::create("x", 1, 1, 8000)));
 }
 
-// MPEG-1 layer III frames with empty side information: valid frames that decode to silence.
-std::string silent_mp3_frames(int count) {
-    std::string frame(417, '\0');  // 128 kbit/s at 44.1 kHz, no padding
-    frame[0] = '\xff';
-    frame[1] = '\xfb';
-    frame[2] = '\x90';
-    frame[3] = '\x00';
-    std::string out;
-    for (int i = 0; i < count; ++i) out += frame;
-    return out;
-}
-
 TEST_F(WavFiles, Mp3DecodesThroughAFileAddress) {
     const fs::path file = dir / "custom_q0.mp3";
-    std::ofstream(file, std::ios::binary) << silent_mp3_frames(20);
+    std::ofstream(file, std::ios::binary) << mp3_test::silent_frames(20);
     const engine::ClipResult r = engine::load_clip("file://" + file.string());
     ASSERT_TRUE(r) << r.error;
     EXPECT_EQ(r.clip->frequency(), 44100);
