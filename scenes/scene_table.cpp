@@ -4,6 +4,7 @@
 #include "scenes/kits/audience.h"
 #include "scenes/kits/charity_lesson.h"
 #include "scenes/kits/client_scenes.h"
+#include "scenes/kits/family_briefing.h"
 #include "scenes/kits/guides.h"
 #include "scenes/kits/interview_eye_contact.h"
 #include "scenes/kits/intro_lesson.h"
@@ -24,7 +25,7 @@ constexpr SceneRow rows[] = {
     // in a live-feedback room the audience prompts the speaker while they speak.
     {"classroom", base_room, {kits::speech_panel, kits::audience}},
     {"crisis_ambush", base_room, {kits::speech_panel, kits::ambush_fade}},
-    {"crisis_family", base_room, {kits::speech_panel, kits::audience}},
+    {"crisis_family", base_room, {kits::speech_panel, kits::audience, kits::family_briefing}},
     {"crisis_press", base_room, {kits::speech_panel, kits::press_intro}},
     {"interview_room", base_room, {kits::speech_panel, kits::interview_eye_contact, kits::audience}},
     {"lea_listening1", base_room, {kits::listening_exercise1}},
