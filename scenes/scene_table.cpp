@@ -6,6 +6,7 @@
 #include "scenes/kits/client_scenes.h"
 #include "scenes/kits/family_briefing.h"
 #include "scenes/kits/guides.h"
+#include "scenes/kits/impromptu_lesson.h"
 #include "scenes/kits/interview_eye_contact.h"
 #include "scenes/kits/intro_lesson.h"
 #include "scenes/kits/listening_exercises.h"
@@ -34,7 +35,7 @@ constexpr SceneRow rows[] = {
     {"presentation_conf", base_room, {kits::speech_panel, kits::audience, kits::conference_effects}},
     {"presentation_meeting", base_room, {kits::live_feedback_speech_panel, kits::audience}},
     {"pub_eye_contact", base_room, {kits::speech_panel}},
-    {"pub_impromptu", base_room, {kits::speech_panel, kits::audience}},
+    {"pub_impromptu", base_room, {kits::speech_panel, kits::audience, kits::impromptu_lesson}},
     {"pub_lecture_hall", base_room, {kits::live_feedback_speech_panel}},
     {"pub_meeting", base_room, {kits::speech_panel, kits::audience}},
     {"pub_theatre", base_room, {kits::live_feedback_speech_panel, kits::audience}},
@@ -98,7 +99,7 @@ constexpr SceneRow rows[] = {
     {"courses", standalone_scene},
     {"introduction", standalone_scene, {kits::intro_lesson}},
     {"net_event2", standalone_scene},
-    {"net_impromptu", standalone_scene},
+    {"net_impromptu", standalone_scene, {kits::networking_impromptu_lesson}},
     {"pub_distractions", standalone_scene},
     {"pub_charity", standalone_scene, {kits::charity_video, kits::charity_lesson, kits::speech_panel, kits::audience}},
     {"int_company", standalone_scene},
@@ -136,7 +137,7 @@ constexpr SceneRow rows[] = {
     {"sales_pitch_branch", standalone_scene},
 
     // The speaking-anxiety rooms: reached by no opener.
-    {"anx_impromptu", anxiety_room},
+    {"anx_impromptu", anxiety_room, {kits::impromptu_lesson}},
     {"anx_speech_test", anxiety_room},
 
     // Live training: the lobby and the networked rooms that the group moves between.

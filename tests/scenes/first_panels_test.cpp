@@ -17,6 +17,10 @@ TEST(LessonScenes, EachOpensOnItsLessonsFirstPanel) {
         {"sales_listening1", "canvas_intro"},   {"sales_listening2", "canvas_intro"},
         {"english_listening1", "canvas_intro"}, {"english_listening2", "canvas_intro"},
         {"crisis_family", "btn_voice_record"},  {"ttt_test", "btn_voice_record"},
+        {"pub_impromptu", "canvas_intro"},      {"hip_impromptu", "canvas_intro"},
+        {"english_impromptu", "canvas_intro"},  {"pbs_analogies", "canvas_intro"},
+        {"sales_impromptu", "canvas_intro"},    {"net_impromptu", "canvas_intro"},
+        {"anx_impromptu", "canvas_intro"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
