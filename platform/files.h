@@ -69,6 +69,14 @@ bool replace_file(const std::filesystem::path& target, std::span<const std::uint
 // was removed; a failure is logged as "Cannot delete PATH: REASON".
 bool remove_logged(const std::filesystem::path& path, Log& log);
 
+// ---- External storage (external_notes.cpp) ----
+
+// The user's own notes, "notes.txt" in the application folder on external storage, which the
+// setting `internal_storage_location` names relative to the device's working directory. None
+// when that setting is missing, empty or absolute (no folder of ours): never a file at the root.
+std::optional<std::filesystem::path> external_notes_file(const std::string& storage_location,
+                                                         const std::filesystem::path& working_directory);
+
 // ---- Shared files of the data folder ----
 
 // The speaker notes fetched from the learning platform; the notes tab and the logout delete them.

@@ -4,12 +4,14 @@
 #include "scenes/kits/audience.h"
 #include "scenes/kits/charity_lesson.h"
 #include "scenes/kits/client_scenes.h"
+#include "scenes/kits/down_line_lesson.h"
 #include "scenes/kits/family_briefing.h"
 #include "scenes/kits/guides.h"
 #include "scenes/kits/impromptu_lesson.h"
 #include "scenes/kits/interview_eye_contact.h"
 #include "scenes/kits/intro_lesson.h"
 #include "scenes/kits/listening_exercises.h"
+#include "scenes/kits/media_tour_lesson.h"
 #include "scenes/kits/room_effects.h"
 #include "scenes/kits/speech_kit.h"
 #include "scenes/kits/stats_room.h"
@@ -126,9 +128,9 @@ constexpr SceneRow rows[] = {
     {"pbs_story_type", standalone_scene},
     {"pbs_creating_links", standalone_scene},
     {"media_qtv_studio", standalone_scene},
-    {"media_down_line", standalone_scene, {kits::drifting_camera}},
+    {"media_down_line", standalone_scene, {kits::drifting_camera, kits::down_line_lesson}},
     {"media_radio", standalone_scene},
-    {"media_tour", standalone_scene},
+    {"media_tour", standalone_scene, {kits::media_tour_lesson}},
     {"halvorn", standalone_scene, {kits::halvorn}},
     {"zmc_room", standalone_scene, {kits::zmc_room}},
     {"qnt_pavilion", standalone_scene, {kits::quintera_video}},

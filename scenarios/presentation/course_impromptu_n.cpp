@@ -13,8 +13,7 @@ void course_impromptu_n::begin() {
 }
 
 engine::Routine course_impromptu_n::load_room() {
-    while (!runtime().find(networking_crowd_name) && time().since_scene_load < lesson::anchor_wait_seconds)
-        co_await engine::next_frame();
+    co_await lesson::wait_for_anchor(*this, networking_crowd_name);
     engine::Object* crowd = runtime().find(networking_crowd_name);
     if (crowd && trig == 0) {
         avatars = engine::Ref<engine::Object>(*crowd);

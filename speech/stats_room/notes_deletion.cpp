@@ -8,13 +8,11 @@ namespace speech {
 
 using engine::remove_logged;
 
-// The external-storage folder is stored relative to the device's working directory; without it
-// (or with an absolute value, which is none of ours) there is no notes file of ours to delete.
 void app_data_stats::delete_notes() {
     remove_logged(runtime().data_folder() / engine::notes_file_name, log());
-    const std::filesystem::path folder = settings().get_string("internal_storage_location");
-    if (!folder.empty() && folder.is_relative())
-        remove_logged(service<engine::Android>().working_directory() / folder / "notes.txt", log());
+    const auto notes = engine::external_notes_file(settings().get_string("internal_storage_location"),
+                                                   service<engine::Android>().working_directory());
+    if (notes) remove_logged(*notes, log());
     notes_delete_message->set_active(false);
     notes_delete_message_success->set_active(true);
 }

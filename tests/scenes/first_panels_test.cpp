@@ -20,7 +20,8 @@ TEST(LessonScenes, EachOpensOnItsLessonsFirstPanel) {
         {"pub_impromptu", "canvas_intro"},      {"hip_impromptu", "canvas_intro"},
         {"english_impromptu", "canvas_intro"},  {"pbs_analogies", "canvas_intro"},
         {"sales_impromptu", "canvas_intro"},    {"net_impromptu", "canvas_intro"},
-        {"anx_impromptu", "canvas_intro"},
+        {"anx_impromptu", "canvas_intro"},      {"media_down_line", "scene_intro"},
+        {"media_tour", "intro_panel"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
