@@ -5,13 +5,17 @@
 #include "scenes/kits/charity_lesson.h"
 #include "scenes/kits/client_scenes.h"
 #include "scenes/kits/custom_questions.h"
+#include "scenes/kits/down_line_lesson.h"
+#include "scenes/kits/family_briefing.h"
 #include "scenes/kits/guides.h"
+#include "scenes/kits/impromptu_lesson.h"
 #include "scenes/kits/interview_eye_contact.h"
 #include "scenes/kits/intro_lesson.h"
 #include "scenes/kits/listening_exercises.h"
 #include "scenes/kits/live_lobby.h"
 #include "scenes/kits/live_training_entry.h"
 #include "scenes/kits/presentation_aids.h"
+#include "scenes/kits/media_tour_lesson.h"
 #include "scenes/kits/room_effects.h"
 #include "scenes/kits/speech_kit.h"
 #include "scenes/kits/stats_room.h"
@@ -28,7 +32,7 @@ constexpr SceneRow rows[] = {
     // in a live-feedback room the audience prompts the speaker while they speak.
     {"classroom", base_room, {kits::speech_panel, kits::audience, kits::presentation_aids}},
     {"crisis_ambush", base_room, {kits::speech_panel, kits::ambush_fade}},
-    {"crisis_family", base_room, {kits::speech_panel, kits::audience}},
+    {"crisis_family", base_room, {kits::speech_panel, kits::audience, kits::family_briefing}},
     {"crisis_press", base_room, {kits::speech_panel, kits::press_intro}},
     {"interview_room", base_room, {kits::speech_panel, kits::interview_eye_contact, kits::audience}},
     {"lea_listening1", base_room, {kits::listening_exercise1}},
@@ -37,7 +41,7 @@ constexpr SceneRow rows[] = {
     {"presentation_conf", base_room, {kits::speech_panel, kits::audience, kits::conference_effects, kits::presentation_aids}},
     {"presentation_meeting", base_room, {kits::live_feedback_speech_panel, kits::audience, kits::presentation_aids}},
     {"pub_eye_contact", base_room, {kits::speech_panel}},
-    {"pub_impromptu", base_room, {kits::speech_panel, kits::audience}},
+    {"pub_impromptu", base_room, {kits::speech_panel, kits::audience, kits::impromptu_lesson}},
     {"pub_lecture_hall", base_room, {kits::live_feedback_speech_panel, kits::presentation_aids}},
     {"pub_meeting", base_room, {kits::speech_panel, kits::audience, kits::speaking_aids}},
     {"pub_theatre", base_room, {kits::live_feedback_speech_panel, kits::audience, kits::presentation_aids}},
@@ -101,7 +105,7 @@ constexpr SceneRow rows[] = {
     {"courses", standalone_scene},
     {"introduction", standalone_scene, {kits::intro_lesson}},
     {"net_event2", standalone_scene},
-    {"net_impromptu", standalone_scene},
+    {"net_impromptu", standalone_scene, {kits::networking_impromptu_lesson}},
     {"pub_distractions", standalone_scene},
     {"pub_charity", standalone_scene, {kits::charity_video, kits::charity_lesson, kits::speech_panel, kits::audience}},
     {"int_company", standalone_scene},
@@ -128,9 +132,9 @@ constexpr SceneRow rows[] = {
     {"pbs_story_type", standalone_scene},
     {"pbs_creating_links", standalone_scene},
     {"media_qtv_studio", standalone_scene},
-    {"media_down_line", standalone_scene, {kits::drifting_camera}},
+    {"media_down_line", standalone_scene, {kits::drifting_camera, kits::down_line_lesson}},
     {"media_radio", standalone_scene},
-    {"media_tour", standalone_scene},
+    {"media_tour", standalone_scene, {kits::media_tour_lesson}},
     {"halvorn", standalone_scene, {kits::halvorn}},
     {"zmc_room", standalone_scene, {kits::zmc_room}},
     {"qnt_pavilion", standalone_scene, {kits::quintera_video, kits::pavilion_questions}},
@@ -139,7 +143,7 @@ constexpr SceneRow rows[] = {
     {"sales_pitch_branch", standalone_scene},
 
     // The speaking-anxiety rooms: reached by no opener.
-    {"anx_impromptu", anxiety_room},
+    {"anx_impromptu", anxiety_room, {kits::impromptu_lesson}},
     {"anx_speech_test", anxiety_room},
 
     // Live training: the lobby and the networked rooms that the group moves between.

@@ -102,8 +102,9 @@ void Lesson::frame() {
     start_fade(next_fade);
 }
 
-engine::Routine Lesson::wait_for_anchor(std::string name) {
-    while (!runtime().find(name) && time().since_scene_load < anchor_wait_seconds) co_await engine::next_frame();
+engine::Routine wait_for_anchor(const engine::Component& owner, std::string name) {
+    while (!owner.runtime().find(name) && owner.time().since_scene_load < anchor_wait_seconds)
+        co_await engine::next_frame();
 }
 
 void Lesson::report_quiz_results(int percentage) {

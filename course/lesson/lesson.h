@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "course/lesson/actions.h"
@@ -20,6 +21,10 @@ namespace lesson {
 
 // How long a lesson waits for its environment after the scene loaded.
 inline constexpr float anchor_wait_seconds = 5;
+
+// Looks for `name` among the shown objects each frame until it is there or the scene has been
+// loaded for `anchor_wait_seconds`; for `owner`'s routines.
+engine::Routine wait_for_anchor(const engine::Component& owner, std::string name);
 
 class Lesson : public engine::Component {
 public:
@@ -47,9 +52,7 @@ protected:
     void next();
     void run(const std::vector<Action>& actions);
 
-    // Looks for `name` among the shown objects each frame until it is there or the scene has
-    // been loaded for `anchor_wait_seconds`.
-    engine::Routine wait_for_anchor(std::string name);
+    engine::Routine wait_for_anchor(std::string name) { return lesson::wait_for_anchor(*this, std::move(name)); }
 
     // Element by element, as many as the lesson's own array holds (and the shared one has).
     template <class Shared, class Own>

@@ -30,6 +30,7 @@ bool is_asset_name(const json& v) {
 }
 bool is_unit(const json& v) { return v.is_number() && v.get<double>() >= 0 && v.get<double>() <= 1; }
 bool is_font_size(const json& v) { return v.is_number() && v.get<double>() > 0 && v.get<double>() <= 1000; }
+bool is_line_length(const json& v) { return v.is_number_integer() && v.get<long long>() > 0 && v.get<long long>() <= 1000; }
 bool is_material(const json& v) {
     if (!v.is_object()) return false;
     for (auto it = v.begin(); it != v.end(); ++it) {
@@ -68,6 +69,8 @@ void build_renderer(engine::Object& o, const json& p, const Bundle*) {
 void build_text(engine::Object& o, const json& p, const Bundle*) {
     auto& t = o.add<engine::Text>();
     if (p.contains("font_size")) t.font_size = p["font_size"].get<float>();
+    if (p.contains("chars_per_line")) t.chars_per_line = p["chars_per_line"].get<int>();
+    if (p.contains("line_height")) t.line_height = p["line_height"].get<float>();
     if (p.contains("text")) t.set_text(p["text"].get<std::string>());
 }
 
@@ -84,7 +87,10 @@ void build_pointer_events(engine::Object& o, const json&, const Bundle*) { o.add
 std::map<std::string, PartFactory, std::less<>>& registry() {
     static std::map<std::string, PartFactory, std::less<>> table = [] {
         std::map<std::string, PartFactory, std::less<>> t;
-        const auto text_keys = keys({{"text", is_short_text}, {"font_size", is_font_size}});
+        const auto text_keys = keys({{"text", is_short_text},
+                                     {"font_size", is_font_size},
+                                     {"chars_per_line", is_line_length},
+                                     {"line_height", is_font_size}});
         for (PartFactory f : {
                  PartFactory{"renderer", keys({{"enabled", is_flag}, {"material", is_material}}), build_renderer},
                  PartFactory{"text", text_keys, build_text},

@@ -8,8 +8,6 @@ namespace speech {
 
 using engine::remove_logged;
 
-// The external-storage folder is stored relative to the device's working directory; without it
-// (or with an absolute value, which is none of ours) there is no notes file of ours to delete.
 void app_data_stats::delete_notes() {
     remove_logged(runtime().data_folder() / engine::notes_file_name, log());
     const std::filesystem::path external = engine::external_storage_file(

@@ -16,6 +16,12 @@ TEST(LessonScenes, EachOpensOnItsLessonsFirstPanel) {
         {"net_listening1", "canvas_intro"},     {"net_listening2", "canvas_intro"},
         {"sales_listening1", "canvas_intro"},   {"sales_listening2", "canvas_intro"},
         {"english_listening1", "canvas_intro"}, {"english_listening2", "canvas_intro"},
+        {"crisis_family", "btn_voice_record"},  {"ttt_test", "btn_voice_record"},
+        {"pub_impromptu", "canvas_intro"},      {"hip_impromptu", "canvas_intro"},
+        {"english_impromptu", "canvas_intro"},  {"pbs_analogies", "canvas_intro"},
+        {"sales_impromptu", "canvas_intro"},    {"net_impromptu", "canvas_intro"},
+        {"anx_impromptu", "canvas_intro"},      {"media_down_line", "scene_intro"},
+        {"media_tour", "intro_panel"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
