@@ -16,6 +16,9 @@
 #include "scenes/kits/live_training_entry.h"
 #include "scenes/kits/presentation_aids.h"
 #include "scenes/kits/media_tour_lesson.h"
+#include "scenes/kits/networking_lesson.h"
+#include "scenes/kits/pitch_networking.h"
+#include "scenes/kits/recruitment_lessons.h"
 #include "scenes/kits/room_effects.h"
 #include "scenes/kits/speech_kit.h"
 #include "scenes/kits/stats_room.h"
@@ -37,7 +40,7 @@ constexpr SceneRow rows[] = {
     {"interview_room", base_room, {kits::speech_panel, kits::interview_eye_contact, kits::audience}},
     {"lea_listening1", base_room, {kits::listening_exercise1}},
     {"lea_listening2", base_room, {kits::listening_exercise2}},
-    {"net_event", base_room, {kits::speech_panel, kits::sound_on_demand, kits::speaking_aids}},
+    {"net_event", base_room, {kits::speech_panel, kits::sound_on_demand, kits::speaking_aids, kits::networking_lesson}},
     {"presentation_conf", base_room, {kits::speech_panel, kits::audience, kits::conference_effects, kits::presentation_aids}},
     {"presentation_meeting", base_room, {kits::live_feedback_speech_panel, kits::audience, kits::presentation_aids}},
     {"pub_eye_contact", base_room, {kits::speech_panel}},
@@ -104,7 +107,7 @@ constexpr SceneRow rows[] = {
     {"app_features_guide", standalone_scene, {kits::feature_guide}},
     {"courses", standalone_scene},
     {"introduction", standalone_scene, {kits::intro_lesson}},
-    {"net_event2", standalone_scene},
+    {"net_event2", standalone_scene, {kits::networking_pitches}},
     {"net_impromptu", standalone_scene, {kits::networking_impromptu_lesson}},
     {"pub_distractions", standalone_scene},
     {"pub_charity", standalone_scene, {kits::charity_video, kits::charity_lesson, kits::speech_panel, kits::audience}},
@@ -114,7 +117,7 @@ constexpr SceneRow rows[] = {
     {"mind_forest", standalone_scene},
     {"mind_garden", standalone_scene, {kits::alternating_ambience}},
     {"mind_lake", standalone_scene},
-    {"sales_expo", standalone_scene},
+    {"sales_expo", standalone_scene, {kits::sales_expo_pitches}},
     {"sales_press_media", standalone_scene},
     {"english_ans_questions", standalone_scene},
     {"english_culture_main", standalone_scene, {kits::spinning_rooms}},
@@ -141,6 +144,8 @@ constexpr SceneRow rows[] = {
     // reached by no opener of the main room
     {"theatre", standalone_scene, {kits::theatre_video}},
     {"sales_pitch_branch", standalone_scene},
+    {"rec_skills_quiz", standalone_scene, {kits::rec_skills_quiz}},
+    {"rec_ans_int_q", standalone_scene, {kits::rec_ans_int_q}},
 
     // The speaking-anxiety rooms: reached by no opener.
     {"anx_impromptu", anxiety_room, {kits::impromptu_lesson}},

@@ -98,6 +98,8 @@ std::vector<PlacementRow> build_rows() {
         {"sales_scenes", "sales_pitch", {create("sal_pitch_scene"), fill_sales_pitch(), fill_sales_pitch_branched()}},
         {"sales_scenes", "sales_expo", {create("sal_expo_scene"), fill_voice_over("sal_net2_")}},
         {"sales_scenes", "sales_networking", {create("sal_networking_scene")}},
+        {"sales_scenes", "rec_skills_quiz", {create("sal_networking_scene")}},
+        {"sales_scenes", "rec_ans_int_q", {create("sal_expo_scene"), fill_voice_over("sal_net2_")}},
         {"sales_scenes", "sales_impromptu", {fill({slides<&A::slides_sal>("sal_Slide")})}},
         {"sales_scenes", "sales_elevator_pitch", {create("sal_elev_pitch")}},
         {"sales_scenes", "sales_elevator_pitch2", {start(B::lift_and_lobby)}},

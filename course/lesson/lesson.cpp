@@ -83,7 +83,7 @@ void Lesson::start_fade(const Action& a) {
         return;
     }
     fade_running_ = &a;
-    fade_.start(engine::FadePath::darken_then_clear, {.rate = fade_step}, engine::material_alpha(sphere_fade.get()));
+    fade_.start(engine::FadePath::darken_then_clear, {.rate = fade_step, .per_second = fade_per_second, .clamped = fade_per_second}, engine::material_alpha(sphere_fade.get()));
 }
 
 // The switch is the one of the step that started the fade: what it shows and hides at the

@@ -35,6 +35,8 @@ public:
     std::vector<engine::ClipPtr> voice_over_num;    // narration slots, copied at load
     engine::Ref<engine::Object> sphere_fade;        // found at load by the lessons that fade
     float fade_step = 0.03f;                        // alpha a frame
+    // The step is then alpha a second of game time, and the alpha stays within 0..1.
+    bool fade_per_second = false;
 
     // The Next button: performs step `counter` unless a question is open, whose answers alone
     // move the quiz on.

@@ -11,19 +11,19 @@ constexpr float results_delay_seconds = 2;
 }  // namespace
 
 QuizLesson::QuizLesson(const StepTable& steps, std::string_view next_operation, const QuizData& quiz)
-    : Lesson(steps, next_operation), correct_sphere(quiz.rows.size()), quiz_(quiz) {}
+    : Lesson(steps, next_operation), correct_sphere(quiz.rows.size()), quiz_(&quiz) {}
 
 std::optional<std::size_t> QuizLesson::answerable(int question, int ans) const {
-    const std::size_t questions = std::min(quiz_.rows.size(), correct_sphere.size());
+    const std::size_t questions = std::min(quiz_->rows.size(), correct_sphere.size());
     if (ans < 0 || ans > 2 || question < 0 || static_cast<std::size_t>(question) >= questions) return std::nullopt;
     return static_cast<std::size_t>(question);
 }
 
 bool QuizLesson::mark(std::size_t i, int ans) {
-    user_ans = quiz_.rows[i].right == ans + 1 ? 1 : 0;
+    user_ans = quiz_->rows[i].right == ans + 1 ? 1 : 0;
     if (auto* sphere = correct_sphere[i].get())
         if (auto* r = sphere->get<engine::Renderer>(); r && r->material)
-            r->material->color = user_ans == 1 ? quiz_.colours.right : quiz_.colours.wrong;
+            r->material->color = user_ans == 1 ? quiz_->colours.right : quiz_->colours.wrong;
     if (user_ans == 1) ++result_counter;
     const bool right = user_ans == 1;
     user_ans = 0;
@@ -39,8 +39,8 @@ void QuizLesson::quiz_answer(int ans) {
 }
 
 void QuizLesson::fill_q_a_array(int q_num) {
-    if (q_num < 0 || static_cast<std::size_t>(q_num) >= quiz_.rows.size()) return;
-    const QuizRow& row = quiz_.rows[static_cast<std::size_t>(q_num)];
+    if (q_num < 0 || static_cast<std::size_t>(q_num) >= quiz_->rows.size()) return;
+    const QuizRow& row = quiz_->rows[static_cast<std::size_t>(q_num)];
     const std::array<std::string_view, 4> texts = {row.question, row.answers[0], row.answers[1], row.answers[2]};
     for (std::size_t i = 0; i < texts.size(); ++i)
         if (auto* o = runtime().find(quiz_text_names[i]))
@@ -59,9 +59,9 @@ int QuizLesson::percentage() const {
 }
 
 std::string_view QuizLesson::rating() const {
-    if (result_counter < quiz_.a) return quiz_.ratings[0];
-    if (result_counter < quiz_.b) return quiz_.ratings[1];
-    return quiz_.ratings[2];
+    if (result_counter < quiz_->a) return quiz_->ratings[0];
+    if (result_counter < quiz_->b) return quiz_->ratings[1];
+    return quiz_->ratings[2];
 }
 
 std::vector<engine::Ref<engine::Button>> QuizLesson::answer_buttons() const {
@@ -74,7 +74,7 @@ std::vector<engine::Ref<engine::Button>> QuizLesson::answer_buttons() const {
 
 void QuizLesson::write_score() {
     if (auto* t = result_text.get()) t->set_text(std::string(rating()));
-    if (auto* t = result_num.get()) t->set_text(std::to_string(result_counter) + std::string(quiz_.score_suffix));
+    if (auto* t = result_num.get()) t->set_text(std::to_string(result_counter) + std::string(quiz_->score_suffix));
 }
 
 void QuizLesson::show_results() {

@@ -56,7 +56,7 @@ public:
     void quiz_answer(int ans);
     void fill_q_a_array(int q_num);
 
-    const QuizData& quiz() const { return quiz_; }
+    const QuizData& quiz() const { return *quiz_; }
     // The whole percentage of right answers over the spheres, truncated.
     int percentage() const;
     std::string_view rating() const;
@@ -74,13 +74,15 @@ protected:
     // The shown answer buttons, looked up by name.
     std::vector<engine::Ref<engine::Button>> answer_buttons() const;
     void write_score();
+    // A lesson that asks about several conversations changes the grid in use between them.
+    void use_quiz(const QuizData& quiz) { quiz_ = &quiz; }
 
     void ask(int question) override;
     void show_results() override;
 
 private:
     engine::Routine show_results_delayed();
-    const QuizData& quiz_;
+    const QuizData* quiz_;
 };
 
 }  // namespace lesson

@@ -190,7 +190,10 @@ TEST(AudiencePoses, TheWalkerFollowsItsLineFromTheApplicationsStart) {
     drive::Driver d;
     d.run_for(20);   // the application ran before the expo was opened
     d.load("sales_expo");
-    ASSERT_TRUE(d.run_until([&] { return d.shown("female4_Rigmo_walking"); }, 10));
+    // The expo's lesson hides the walker until the instructions of the second pitch.
+    ASSERT_TRUE(d.run_until([&] { return d.shown("canvas_intro"); }, 10));
+    for (int step = 0; step < 6; ++step) ASSERT_TRUE(d.press("next_sentence")) << "step " << step;
+    ASSERT_TRUE(d.shown("female4_Rigmo_walking"));
     d.run_frames(1);
     engine::Object* walker = d.rt().find("female4_Rigmo_walking");
     const engine::Vec3 start{10.57143f, -0.1082858f, -0.3f};
