@@ -4,6 +4,7 @@
 #include "scenes/kits/audience.h"
 #include "scenes/kits/charity_lesson.h"
 #include "scenes/kits/client_scenes.h"
+#include "scenes/kits/distractions_lesson.h"
 #include "scenes/kits/guides.h"
 #include "scenes/kits/interview_eye_contact.h"
 #include "scenes/kits/intro_lesson.h"
@@ -98,7 +99,7 @@ constexpr SceneRow rows[] = {
     {"introduction", standalone_scene, {kits::intro_lesson}},
     {"net_event2", standalone_scene},
     {"net_impromptu", standalone_scene},
-    {"pub_distractions", standalone_scene},
+    {"pub_distractions", standalone_scene, {kits::distractions_lesson}},
     {"pub_charity", standalone_scene, {kits::charity_video, kits::charity_lesson, kits::speech_panel, kits::audience}},
     {"int_company", standalone_scene},
     {"int_scenario", standalone_scene},
