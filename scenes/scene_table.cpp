@@ -5,6 +5,7 @@
 #include "scenes/kits/charity_lesson.h"
 #include "scenes/kits/client_scenes.h"
 #include "scenes/kits/distractions_lesson.h"
+#include "scenes/kits/eye_contact_lesson.h"
 #include "scenes/kits/guides.h"
 #include "scenes/kits/interview_eye_contact.h"
 #include "scenes/kits/intro_lesson.h"
@@ -33,7 +34,7 @@ constexpr SceneRow rows[] = {
     {"net_event", base_room, {kits::speech_panel, kits::sound_on_demand}},
     {"presentation_conf", base_room, {kits::speech_panel, kits::audience, kits::conference_effects}},
     {"presentation_meeting", base_room, {kits::live_feedback_speech_panel, kits::audience}},
-    {"pub_eye_contact", base_room, {kits::speech_panel}},
+    {"pub_eye_contact", base_room, {kits::speech_panel, kits::eye_contact_lesson}},
     {"pub_impromptu", base_room, {kits::speech_panel, kits::audience}},
     {"pub_lecture_hall", base_room, {kits::live_feedback_speech_panel}},
     {"pub_meeting", base_room, {kits::speech_panel, kits::audience}},

@@ -16,7 +16,8 @@ TEST(LessonScenes, EachOpensOnItsLessonsFirstPanel) {
         {"net_listening1", "canvas_intro"},     {"net_listening2", "canvas_intro"},
         {"sales_listening1", "canvas_intro"},   {"sales_listening2", "canvas_intro"},
         {"english_listening1", "canvas_intro"}, {"english_listening2", "canvas_intro"},
-        {"pub_distractions", "text_info1"},
+        {"pub_distractions", "text_info1"},     {"pub_eye_contact", "text_info1"},
+        {"lea_eye_contact", "text_info1"},      {"hip_eye_contact", "text_info1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);

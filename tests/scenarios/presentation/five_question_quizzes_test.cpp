@@ -1,4 +1,5 @@
-// The five-question quizzes of the lessons, from their first question to the main room.
+// The five-question quizzes of the distractions and eye-contact lessons, from their first
+// question to the main room.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,6 +25,7 @@ TEST(FiveQuestionQuizzes, ThreeRightReport60WithTheMiddleRatingThenTheLessonFini
         // The office series' end may have brought the hall's Next back.
         {"pub_distractions", "course_distractions", 16, "Go through your slides quickly",
          {"nav_buttons", "nav_buttons_office", "text_info4"}},
+        {"pub_eye_contact", "course_eye_contact", 15, "Under 1 second per person", {"nav_buttons_office"}},
     };
     for (const Case& c : cases) {
         for (const bool tracker : {true, false}) {
