@@ -132,7 +132,8 @@ void course_distractions::hide_offer() {
 void course_distractions::end_capture() {
     if (!hearing_) return;
     hearing_ = false;
-    service<engine::Microphone>().end("");
+    // A runtime being taken down may have let its back-ends go already.
+    if (auto* mic = runtime().find_service<engine::Microphone>()) mic->end("");
     lesson::stop_source(audio_feedback);
 }
 

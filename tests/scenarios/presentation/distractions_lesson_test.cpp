@@ -114,7 +114,7 @@ TEST(DistractionsLesson, ANextWhileTheFadeDarkensStillReachesTheHallAndItsSeries
     const float fade_end = room.through_fade();
     expect_shown(room.d, {"env_conference"}, {"env_lounge", "nav_buttons", "canvas_distractions"});
     EXPECT_EQ(room.lesson->distractions_on, 1);
-    EXPECT_GT(room.until([&] { return room.d.shown("flare"); }, 10) + 0.0f, 0);
+    ASSERT_GE(room.until([&] { return room.d.shown("flare"); }, 10), 0);
     EXPECT_NEAR(room.now() - fade_end, 7, 2 * room.d.dt());
 }
 
