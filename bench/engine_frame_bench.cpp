@@ -1,8 +1,10 @@
-// One frame of a busy scene: 10,000 objects, 1,000 per-frame components, 1,000 suspended routines.
+// One frame of a busy scene: 10,000 objects, 1,000 per-frame components, 1,000 suspended routines;
+// and one of the eye-contact lesson in its first game.
 #include <benchmark/benchmark.h>
 
 #include "bench/engine_scenes.h"
 #include "drive/driver.h"
+#include "platform/ui.h"
 
 namespace {
 
@@ -27,6 +29,28 @@ void BM_FrameRepeatingInvocations(benchmark::State& state) {
     frame_of(state, {.objects = 1000, .spinners = 0, .waiters = 0, .repeaters = static_cast<int>(state.range(0))});
 }
 
+// The eye-contact lesson in its first game: the lesson polling the game, the game draining the
+// target under the gaze, and the 810 heatmap cells, one of them gathering the gaze.
+void BM_FrameEyeContactFirstGame(benchmark::State& state) {
+    drive::Driver d;
+    d.load("pub_eye_contact");
+    d.run_until([&] { return d.shown("text_info1"); }, 5.5f);
+    for (int step = 0; step < 3; ++step) d.press("continue_chapter");
+    d.run_for(2);
+    d.press("continue_chapter");
+    d.press("continue_chapter");
+    d.run_frames(1);
+    d.gaze("target0");
+    auto* target = d.get<engine::Renderer>("target0");
+    for (auto _ : state) {
+        d.rt().frame(d.dt());
+        // Keeps the first target under the gaze for ever, so every frame does the game's work.
+        target->material->color.a = 1;
+    }
+    state.counters["objects"] = static_cast<double>(d.rt().object_count());
+}
+
+BENCHMARK(BM_FrameEyeContactFirstGame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameBusySceneSleepingRoutines)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameBusyScenePollingRoutines)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameObjectsOnly)->Unit(benchmark::kMicrosecond);

@@ -7,6 +7,8 @@
 #include "scenes/kits/custom_questions.h"
 #include "scenes/kits/down_line_lesson.h"
 #include "scenes/kits/family_briefing.h"
+#include "scenes/kits/distractions_lesson.h"
+#include "scenes/kits/eye_contact_lesson.h"
 #include "scenes/kits/guides.h"
 #include "scenes/kits/impromptu_lesson.h"
 #include "scenes/kits/interview_eye_contact.h"
@@ -43,7 +45,7 @@ constexpr SceneRow rows[] = {
     {"net_event", base_room, {kits::speech_panel, kits::sound_on_demand, kits::speaking_aids, kits::networking_lesson}},
     {"presentation_conf", base_room, {kits::speech_panel, kits::audience, kits::conference_effects, kits::presentation_aids}},
     {"presentation_meeting", base_room, {kits::live_feedback_speech_panel, kits::audience, kits::presentation_aids}},
-    {"pub_eye_contact", base_room, {kits::speech_panel}},
+    {"pub_eye_contact", base_room, {kits::speech_panel, kits::eye_contact_lesson}},
     {"pub_impromptu", base_room, {kits::speech_panel, kits::audience, kits::impromptu_lesson}},
     {"pub_lecture_hall", base_room, {kits::live_feedback_speech_panel, kits::presentation_aids}},
     {"pub_meeting", base_room, {kits::speech_panel, kits::audience, kits::speaking_aids}},
@@ -109,7 +111,7 @@ constexpr SceneRow rows[] = {
     {"introduction", standalone_scene, {kits::intro_lesson}},
     {"net_event2", standalone_scene, {kits::networking_pitches}},
     {"net_impromptu", standalone_scene, {kits::networking_impromptu_lesson}},
-    {"pub_distractions", standalone_scene},
+    {"pub_distractions", standalone_scene, {kits::distractions_lesson}},
     {"pub_charity", standalone_scene, {kits::charity_video, kits::charity_lesson, kits::speech_panel, kits::audience}},
     {"int_company", standalone_scene},
     {"int_scenario", standalone_scene},

@@ -144,7 +144,7 @@ std::vector<PlacementRow> build_rows() {
         {"lea_scenes", "lea_press_release", {fill_media_questions(), start(B::press_conference)}},
         {"lea_scenes", "lea_listening1", {create("lea_lake_env")}},
         {"lea_scenes", "lea_listening2", {create("lea_small_meeting")}},
-        {"hip_scenes", "hip_eye_contact", {create("hip_eye_contact_env")}},
+        {"hip_scenes", "hip_eye_contact", {create("hip_eye_contact_env"), fill_voice_over("Eye_Contact")}},
         {"hip_scenes", "hip_impromptu", {fill({slides<&A::slides_p>("p_Slide")})}},
         {"hip_scenes", "hip_pres_execs", {create("hip_pres_execs_env")}},
         {"hip_scenes", "hip_kavo", {create("hip_kavo_env")}},

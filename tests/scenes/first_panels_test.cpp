@@ -22,6 +22,8 @@ TEST(LessonScenes, EachOpensOnItsLessonsFirstPanel) {
         {"sales_impromptu", "canvas_intro"},    {"net_impromptu", "canvas_intro"},
         {"anx_impromptu", "canvas_intro"},      {"media_down_line", "scene_intro"},
         {"media_tour", "intro_panel"},
+        {"pub_distractions", "text_info1"},     {"pub_eye_contact", "text_info1"},
+        {"lea_eye_contact", "text_info1"},      {"hip_eye_contact", "text_info1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);

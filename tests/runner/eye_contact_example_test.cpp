@@ -1,0 +1,47 @@
+// The eye-contact example, run by the script runner against a simulated learning platform and by
+// the built executable.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "drive/script.h"
+#include "tests/runner/binary_run.h"
+
+namespace {
+
+using web::sim::Response;
+
+const std::string script_path = std::string(ROSTRAVA_SOURCE_DIR) + "/examples/eye_contact_lesson.txt";
+
+TEST(EyeContactExample, PlaysTheThreeGamesAndReportsTheQuizAndTheCompletion) {
+    drive::Driver d({.vr_device = "daydream"});
+    for (const char* path : {"/resources/quiz_results", "/resources/complete_scenario"})
+        d.web().on_post(path, Response::text("ok"));
+    d.settings().set_string("user_email", "ana@rostrava.example");
+    d.load("main_room_1");
+    d.run_frames(1);
+    std::ostringstream out;
+    drive::ScriptRunner runner(d, out);
+    runner.run(drive::parse_script(runner_test::read_file(script_path)));
+
+    const auto quiz = d.web().requests_to("/resources/quiz_results");
+    ASSERT_EQ(quiz.size(), 1u);
+    EXPECT_EQ(quiz[0].field("room_name"), "pub_eye_contact");
+    EXPECT_EQ(quiz[0].field("quiz_results"), "100");
+    const auto completed = d.web().requests_to("/resources/complete_scenario");
+    ASSERT_EQ(completed.size(), 1u);
+    EXPECT_EQ(completed[0].field("room_name"), "pub_eye_contact");
+    EXPECT_EQ(d.active_scene(), "main_room_1");
+    EXPECT_TRUE(d.errors().empty());
+}
+
+TEST(EyeContactExample, TheExecutableRunsItToItsEnd) {
+    const auto r = runner_test::rostrava("run --build standalone --device daydream --setting user_email=ana@rostrava.example "
+                                         "--script '" + script_path + "'");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err.find("[error]"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(script_path + ": 133 commands ran to the end\n"), std::string::npos) << r.err;
+}
+
+}  // namespace
