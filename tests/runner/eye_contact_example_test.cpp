@@ -7,6 +7,7 @@
 
 #include "drive/script.h"
 #include "tests/runner/binary_run.h"
+#include "tests/runner/example_run.h"
 
 namespace {
 
@@ -37,11 +38,8 @@ TEST(EyeContactExample, PlaysTheThreeGamesAndReportsTheQuizAndTheCompletion) {
 }
 
 TEST(EyeContactExample, TheExecutableRunsItToItsEnd) {
-    const auto r = runner_test::rostrava("run --build standalone --device daydream --setting user_email=ana@rostrava.example "
-                                         "--script '" + script_path + "'");
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err.find("[error]"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find(script_path + ": 133 commands ran to the end\n"), std::string::npos) << r.err;
+    runner_test::expect_example_runs_to_its_end(
+        "--build standalone --device daydream --setting user_email=ana@rostrava.example", script_path, 133);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "app/usage/room_table.h"
 #include "drive/script.h"
 #include "tests/runner/binary_run.h"
+#include "tests/runner/example_run.h"
 
 namespace {
 
@@ -54,11 +55,8 @@ TEST(FirstLessonsExample, ReportsBothQuizzesAndTheCharityCompletionToThePlatform
 // The simulated server of the executable holds no learning platform: its uploads are answered
 // 404 and logged as warnings, and nothing else may be.
 TEST(FirstLessonsExample, TheExecutableRunsItToItsEnd) {
-    const auto r = runner_test::rostrava("run --build standalone --device daydream --setting user_email=ana@rostrava.example "
-                                         "--script '" + script_path + "'");
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err.find("[error]"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find(script_path + ": 69 commands ran to the end\n"), std::string::npos) << r.err;
+    runner_test::expect_example_runs_to_its_end(
+        "--build standalone --device daydream --setting user_email=ana@rostrava.example", script_path, 69);
 }
 
 }  // namespace
