@@ -3,11 +3,23 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
+#include "drive/driver.h"
+#include "drive/script.h"
 #include "tests/runner/binary_run.h"
 
 namespace runner_test {
+
+// Runs the example script on the driver from the main room, where its README line starts it.
+inline void run_example_from_the_main_room(drive::Driver& d, const std::string& script) {
+    d.load("main_room_1");
+    d.run_frames(1);
+    std::ostringstream out;
+    drive::ScriptRunner runner(d, out);
+    runner.run(drive::parse_script(read_file(script)));
+}
 
 // The run must end with status 0, log no error and run all `commands` of the script.
 inline void expect_example_runs_to_its_end(const std::string& options, const std::string& script, int commands) {

@@ -2,11 +2,9 @@
 // platform and by the built executable.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include "app/usage/room_table.h"
-#include "drive/script.h"
 #include "tests/runner/binary_run.h"
 #include "tests/runner/example_run.h"
 
@@ -28,11 +26,7 @@ TEST(FirstLessonsExample, ReportsBothQuizzesAndTheCharityCompletionToThePlatform
     for (const char* path : {"/resources/update_user_info", "/resources/quiz_results", "/resources/complete_scenario"})
         d.web().on_post(path, Response::text("ok"));
     d.settings().set_string("user_email", "ana@rostrava.example");
-    d.load("main_room_1");
-    d.run_frames(1);
-    std::ostringstream out;
-    drive::ScriptRunner runner(d, out);
-    runner.run(drive::parse_script(runner_test::read_file(script_path)));
+    runner_test::run_example_from_the_main_room(d, script_path);
 
     const auto quizzes = d.web().requests_to("/resources/quiz_results");
     ASSERT_EQ(quizzes.size(), 2u);
