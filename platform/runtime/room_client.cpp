@@ -565,8 +565,9 @@ private:
     void relay_poses() {
         if (!in_room() || rt_.time().exact_time < next_pose_at_) return;
         next_pose_at_ = rt_.time().exact_time + pose_period;
-        for (const auto& [id, s] : spawns_) {
+        for (const auto& [spawn_id, s] : spawns_) {
             if (s.owner != local_actor_) continue;
+            const auto& id = spawn_id;  // clang 14 cannot capture a structured binding
             auto o = s.object.lock();
             if (!o) continue;
             const auto* view = o->get<NetworkView>();
