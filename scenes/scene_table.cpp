@@ -1,6 +1,7 @@
 #include "scenes/scene_table.h"
 
 #include "scenes/families.h"
+#include "scenes/kits/anxiety_lessons.h"
 #include "scenes/kits/audience.h"
 #include "scenes/kits/charity_lesson.h"
 #include "scenes/kits/client_scenes.h"
@@ -24,6 +25,8 @@
 #include "scenes/kits/room_effects.h"
 #include "scenes/kits/speech_kit.h"
 #include "scenes/kits/stats_room.h"
+#include "scenes/kits/storytelling_lessons.h"
+#include "scenes/kits/trainer_lessons.h"
 #include "scenes/kits/videos.h"
 
 namespace scenes {
@@ -37,7 +40,7 @@ constexpr SceneRow rows[] = {
     // in a live-feedback room the audience prompts the speaker while they speak.
     {"classroom", base_room, {kits::speech_panel, kits::audience, kits::presentation_aids}},
     {"crisis_ambush", base_room, {kits::speech_panel, kits::ambush_fade}},
-    {"crisis_family", base_room, {kits::speech_panel, kits::audience, kits::family_briefing}},
+    {"crisis_family", base_room, {kits::speech_panel, kits::audience, kits::family_briefing, kits::trainer_test_lesson}},
     {"crisis_press", base_room, {kits::speech_panel, kits::press_intro}},
     {"interview_room", base_room, {kits::speech_panel, kits::interview_eye_contact, kits::audience}},
     {"lea_listening1", base_room, {kits::listening_exercise1}},
@@ -53,7 +56,7 @@ constexpr SceneRow rows[] = {
     {"sales_elevator_pitch", base_room, {kits::speech_panel}},
     {"sales_elevator_pitch2", base_room, {kits::speech_panel}},
     {"sales_pitch", base_room, {kits::speech_panel, kits::roleplay_aids}},
-    {"ttt_explain_topic", base_room, {kits::speech_panel, kits::audience, kits::speaking_aids}},
+    {"ttt_explain_topic", base_room, {kits::speech_panel, kits::audience, kits::speaking_aids, kits::trainer_explain_lesson}},
 
     // The course variants, in the order of the variant table that names their base rooms.
     {"english_presentation", course_variant},
@@ -69,7 +72,7 @@ constexpr SceneRow rows[] = {
     {"net_listening2", course_variant},
     {"mws_public_speaking", course_variant},
     {"mws_lead_meeting", course_variant},
-    {"pbs_tell_story", course_variant},
+    {"pbs_tell_story", course_variant, {kits::tell_story_lesson}},
     {"pbs_analogies", course_variant},
     {"pbs_kavo", course_variant},
     {"sales_networking", course_variant},
@@ -77,7 +80,7 @@ constexpr SceneRow rows[] = {
     {"sales_impromptu", course_variant},
     {"sales_listening1", course_variant},
     {"sales_listening2", course_variant},
-    {"ttt_intro_yourself", course_variant},
+    {"ttt_intro_yourself", course_variant, {kits::trainer_intro_lesson}},
     {"ttt_test", course_variant},
     {"jox_meeting", course_variant},
     {"jox_conf", course_variant},
@@ -128,14 +131,14 @@ constexpr SceneRow rows[] = {
     {"culture_room_lake", standalone_scene},
     {"culture_room_london", standalone_scene},
     {"culture_room_ox_camb", standalone_scene},
-    {"ttt_questions", standalone_scene},
+    {"ttt_questions", standalone_scene, {kits::trainer_questions_lesson}},
     {"crisis_press_setup", standalone_scene},
     {"mws_angry_customer", standalone_scene},
     {"mws_saying_no", standalone_scene},
     {"mws_forest", standalone_scene},
     {"mws_lake", standalone_scene},
-    {"pbs_story_type", standalone_scene},
-    {"pbs_creating_links", standalone_scene},
+    {"pbs_story_type", standalone_scene, {kits::story_type_lesson}},
+    {"pbs_creating_links", standalone_scene, {kits::creating_links_lesson}},
     {"media_qtv_studio", standalone_scene},
     {"media_down_line", standalone_scene, {kits::drifting_camera, kits::down_line_lesson}},
     {"media_radio", standalone_scene},
@@ -152,6 +155,8 @@ constexpr SceneRow rows[] = {
     // The speaking-anxiety rooms: reached by no opener.
     {"anx_impromptu", anxiety_room, {kits::impromptu_lesson}},
     {"anx_speech_test", anxiety_room},
+    {"anx_convo", anxiety_room, {kits::anxiety_conversation_lesson}},
+    {"anx_name_eye", anxiety_room, {kits::anxiety_names_lesson}},
 
     // Live training: the lobby and the networked rooms that the group moves between.
     {"voip_lobby", live_room, {kits::live_lobby}},

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <functional>
 #include <iterator>
+#include <type_traits>
 #include <vector>
 
 #include "platform/audio.h"
@@ -104,6 +105,10 @@ Action resume(engine::Ref<engine::AudioSource> L::*field) { return detail::on(fi
 template <class L>
 Action call(void (L::*op)()) {
     return {.effect = [op](Lesson& l) { (static_cast<L&>(l).*op)(); }};
+}
+template <class L, class A>
+Action call(void (L::*op)(A), std::type_identity_t<A> arg) {
+    return {.effect = [op, arg](Lesson& l) { (static_cast<L&>(l).*op)(arg); }};
 }
 
 inline Action narrate(int slot, float after_seconds = 0) {

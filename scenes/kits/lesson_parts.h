@@ -1,11 +1,15 @@
 // What the scripted lessons place from tables: panels with their texts, navigation groups holding
-// one button each, and sound sources holding a generated clip.
+// one button each, sound sources holding a generated clip, and avatars' lines from the built-in
+// resources.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 
 #include "platform/audio.h"
+#include "platform/lipsync.h"
+#include "platform/resources.h"
 #include "platform/ui.h"
 #include "scenes/kits/speech_excerpts.h"
 #include "scenes/kits/videos.h"
@@ -60,6 +64,13 @@ void lesson_sounds(engine::SceneBuilder& s, L& lesson, std::span<const LessonSou
         source.volume = row.volume;
         s.wire(lesson, lesson.*row.field, row.name, source);
     }
+}
+
+// Lip-sync lines `prefix` + 1 to N of the built-in resources; a line they lack stays empty.
+template <std::size_t N>
+void resource_lines(engine::SceneBuilder& s, std::array<engine::LipSyncPtr, N>& lines, const std::string& prefix) {
+    const engine::Resources* resources = engine::find_resources(s.runtime());
+    for (std::size_t i = 0; i < N; ++i) lines[i] = resources ? resources->lipsync(prefix + std::to_string(i + 1)) : nullptr;
 }
 
 }  // namespace kits

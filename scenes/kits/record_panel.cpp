@@ -1,6 +1,7 @@
 #include "scenes/kits/record_panel.h"
 
 #include "platform/ui.h"
+#include "scenes/kits/microphone_widget_kit.h"
 #include "scenes/kits/videos.h"
 #include "speech/microphone_widget/microphone_widget.h"
 
@@ -29,20 +30,22 @@ constexpr PanelButton buttons[] = {
     {&RecordButtonPanel::publish_audio, "publish_audio", nullptr, &MicrophoneWidget::initiate_upload_audio},
 };
 
-MicrophoneWidget* scene_widget(engine::SceneBuilder& s) {
+// The speech kit's widget where the scene analyses speech; otherwise one of the panel's own.
+MicrophoneWidget& scene_widget(engine::SceneBuilder& s) {
     engine::Object* mic = s.runtime().find(speech::mic_widget_name);
-    return mic ? mic->get<MicrophoneWidget>() : nullptr;
+    if (auto* widget = mic ? mic->get<MicrophoneWidget>() : nullptr) return *widget;
+    return microphone_widget(s).widget;
 }
 
 }  // namespace
 
 RecordButtonPanel& record_panel(engine::SceneBuilder& s, engine::Object& holder) {
     auto& panel = holder.add<RecordButtonPanel>();
-    MicrophoneWidget* widget = scene_widget(s);
+    MicrophoneWidget& widget = scene_widget(s);
     for (const PanelButton& b : buttons) {
         engine::Button& button = kits::button(s, b.name);
         if (b.panel_op) button.bind(panel, b.panel_op);
-        if (widget) button.bind(*widget, b.widget_op);
+        button.bind(widget, b.widget_op);
         if (b.field != &RecordButtonPanel::btn_voice_record) hidden(button.object());
         s.wire(panel, panel.*b.field, b.name, button.object());
     }

@@ -11,8 +11,9 @@ namespace kits {
 // btn_voice_record_stop, btn_loading_record (no button), btn_play_record, btn_play_record_stop and
 // publish_audio (hidden). A press switches the panel first, then reaches the scene's microphone
 // widget "MicWidget": StartRecording, stop_recording, play_recording, stop_playing_recording and
-// initiate_upload_audio (naming, then save or share, then the upload). The scene places the
-// speech kit before it.
+// initiate_upload_audio (naming, then save or share, then the upload). A scene that analyses
+// speech places the speech kit before it; in any other the panel places the widget itself
+// (kits::microphone_widget).
 lesson::RecordButtonPanel& record_panel(engine::SceneBuilder& s, engine::Object& holder);
 
 }  // namespace kits

@@ -21,7 +21,11 @@ TEST(LessonScenes, EachOpensOnItsLessonsFirstPanel) {
         {"english_impromptu", "canvas_intro"},  {"pbs_analogies", "canvas_intro"},
         {"sales_impromptu", "canvas_intro"},    {"net_impromptu", "canvas_intro"},
         {"anx_impromptu", "canvas_intro"},      {"media_down_line", "scene_intro"},
-        {"media_tour", "intro_panel"},
+        {"media_tour", "intro_panel"},           {"pbs_creating_links", "intro_text"},
+        {"pbs_story_type", "intro_scene"},       {"pbs_tell_story", "canvas_start"},
+        {"ttt_intro_yourself", "canvas_start"},  {"ttt_explain_topic", "canvas_start"},
+        {"ttt_questions", "canvas_start"},       {"anx_convo", "intro_scene"},
+        {"anx_name_eye", "intro_scene"},
         {"pub_distractions", "text_info1"},     {"pub_eye_contact", "text_info1"},
         {"lea_eye_contact", "text_info1"},      {"hip_eye_contact", "text_info1"},
     };

@@ -2,11 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "drive/driver.h"
+#include "platform/asset_bundles.h"
+#include "platform/sim/web_server.h"
 #include "platform/ui.h"
 #include "tests/scenarios/presentation/panels.h"
 
@@ -18,8 +23,12 @@ constexpr const char* completed_path = "/resources/complete_scenario";
 
 struct ImpromptuRoom {
     drive::Driver d;
-    explicit ImpromptuRoom(const char* scene, host::Options options = {}) : d(std::move(options)) {
+    // `prepare` sets the simulated media host up before the room asks it for its bundles.
+    explicit ImpromptuRoom(const char* scene, host::Options options = {},
+                           const std::function<void(drive::Driver&)>& prepare = {})
+        : d(std::move(options)) {
         d.settings().set_string("user_email", "ana@example.org");
+        if (prepare) prepare(d);
         d.load(scene);
     }
     // The room once its deck is in, the intro panel up.
@@ -183,6 +192,43 @@ TEST(Impromptu, WithoutSlidesAfterFiveSecondsTheRunShowsEmptySlots) {
     EXPECT_EQ(room.timer(), "30");
     room.d.run_for(30);
     EXPECT_EQ(room.topics_left(), "14");
+}
+
+// The course bundle with the slides arrives `seconds` after the room asks for it.
+std::function<void(drive::Driver&)> slides_arrive_after(float seconds) {
+    return [seconds](drive::Driver& d) {
+        std::ifstream in(std::string(ROSTRAVA_SOURCE_DIR) + "/content/bundles/courses_pub7.json", std::ios::binary);
+        std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        ASSERT_FALSE(bytes.empty());
+        d.web().on_get(std::string(bundles::host_folder) + "courses_pub7" + d.rt().config().bundle_extension,
+                       web::sim::Response::bytes(std::move(bytes)).after_seconds(seconds));
+    };
+}
+
+// While the first slide is missing the lesson waits, at most 5 s since the scene loaded: nothing
+// moves on meanwhile, slides that come within the wait are in the deck a moment after they
+// arrive (long before the 5 s), and slides that come later are not.
+TEST(Impromptu, TheDeckWaitsForTheFirstSlideAtMostFiveSeconds) {
+    struct Case {
+        float arrives;
+        bool deck_filled;
+    };
+    for (const Case c : {Case{1.5f, true}, Case{4.5f, true}, Case{5.5f, false}}) {
+        SCOPED_TRACE(c.arrives);
+        ImpromptuRoom room("pub_impromptu", {}, slides_arrive_after(c.arrives));
+        room.d.run_for(c.arrives - 0.25f);
+        EXPECT_EQ(room.slide(), "impromptu_pub") << "the intro picture while the slides are on their way";
+        EXPECT_TRUE(room.d.shown("canvas_intro"));
+        EXPECT_FALSE(room.d.shown("timer"));
+        room.d.run_for(0.5f);
+        ASSERT_TRUE(room.d.press("begin_impromptu"));
+        room.d.run_frames(1);
+        if (c.deck_filled) {
+            EXPECT_EQ(room.slide().rfind("p_Slide", 0), 0u) << room.slide();
+        } else {
+            EXPECT_EQ(room.slide(), "") << "the lesson went on without slides at 5 s";
+        }
+    }
 }
 
 }  // namespace

@@ -32,8 +32,18 @@ struct Briefing {
         d.load(scene);
         d.run_frames(2);
     }
-    lesson::RecordButtonPanel& record_panel() { return *d.get<lesson::RecordButtonPanel>("course_cca_family"); }
+    // A recording made and stopped, its 4 s of preparation begun.
+    void record_and_stop() {
+        d.mic().feed_signal([](double) { return 0.25f; });
+        ASSERT_TRUE(d.press("btn_voice_record"));
+        d.run_for(1.2f);
+        ASSERT_TRUE(d.press("btn_voice_record_stop"));
+    }
 };
+
+// The lessons that hold the panel: the family briefing and the story types, a room without the
+// speech kit whose widget the panel places itself.
+constexpr const char* panel_scenes[] = {"crisis_family", "pbs_story_type"};
 
 TEST(RecordButtonPanel, EachOperationAndTimerSwitchesItsButtons) {
     struct Row {
@@ -53,29 +63,38 @@ TEST(RecordButtonPanel, EachOperationAndTimerSwitchesItsButtons) {
         {"stop playback", "btn_play_record_stop", 0, {"btn_play_record", "publish_audio"}},
         {"play again", "btn_play_record", 0, {"btn_play_record_stop"}},
     };
-    Briefing room;
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.what);
-        if (r.press) {
-            ASSERT_TRUE(room.d.press(r.press));
+    for (const char* scene : panel_scenes) {
+        SCOPED_TRACE(scene);
+        Briefing room(scene);
+        for (const Row& r : rows) {
+            SCOPED_TRACE(r.what);
+            if (r.press) {
+                ASSERT_TRUE(room.d.press(r.press));
+            }
+            room.d.run_for(r.then_wait);
+            expect_panel(room.d, r.shown);
         }
-        room.d.run_for(r.then_wait);
-        expect_panel(room.d, r.shown);
+        EXPECT_TRUE(room.d.errors().empty());
     }
-    EXPECT_TRUE(room.d.errors().empty());
 }
 
-// The scene's bindings could offer play while the recording is prepared: the timers still end
-// the preparation 4 s after the stop.
+// A scene's own bindings may offer play while the recording is prepared (the panel keeps it
+// hidden): a user's press of it then does not stop the timers, which end the preparation 4 s
+// after the stop.
 TEST(RecordButtonPanel, PlayDuringThePreparationDoesNotStopTheTimers) {
     Briefing room;
-    ASSERT_TRUE(room.d.press("btn_voice_record"));
-    ASSERT_TRUE(room.d.press("btn_voice_record_stop"));
+    room.record_and_stop();
     room.d.run_for(1);
-    room.record_panel().play_voice_record();
+    ASSERT_FALSE(room.d.press("btn_play_record")) << "the panel offers no play while it prepares";
+    for (engine::Object* o : room.d.rt().roots())
+        if (o->name() == "btn_play_record") o->set_active(true);
+    ASSERT_TRUE(room.d.press("btn_play_record"));
     expect_panel(room.d, {"btn_loading_record", "btn_play_record_stop"});
-    room.d.run_for(lesson::RecordButtonPanel::preparation_seconds - 1 + 0.05f);
+    room.d.run_for(lesson::RecordButtonPanel::preparation_seconds - 1 - 0.1f);
+    expect_panel(room.d, {"btn_loading_record", "btn_play_record_stop"});
+    room.d.run_for(0.2f);
     expect_panel(room.d, {"btn_play_record", "btn_play_record_stop", "publish_audio"});
+    EXPECT_TRUE(room.d.errors().empty());
 }
 
 TEST(RecordButtonPanel, TheQuestionPanelGoesOnlyInTheBriefingItself) {
@@ -93,44 +112,60 @@ TEST(RecordButtonPanel, TheQuestionPanelGoesOnlyInTheBriefingItself) {
     }
 }
 
+// Played back, then published through the naming and save-or-share panels; whatever the upload
+// does, publish stays up, and only an upload the server took is reported as done.
 TEST(RecordButtonPanel, ARecordingIsPlayedBackAndPublished) {
     constexpr const char* upload_path = "/resources/voice_recording";
-    Briefing room;
-    room.d.settings().set_string("user_email", "ada@example.org");
-    room.d.web().on_post(upload_path, web::sim::Response::text("saved"));
-    room.d.mic().feed_signal([](double) { return 0.25f; });
+    struct Case {
+        const char* what;
+        const char* scene;
+        web::sim::Response reply;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"taken", "crisis_family", web::sim::Response::text("saved"), "Save and upload completed."},
+        {"taken without the speech kit", "pbs_story_type", web::sim::Response::text("saved"),
+         "Save and upload completed."},
+        {"server error", "crisis_family", web::sim::Response::status(500, "down"), "Error saving and uploading speech."},
+        {"no connection", "pbs_story_type", web::sim::Response::network_failure(),
+         "Error saving and uploading speech."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Briefing room(c.scene);
+        room.d.settings().set_string("user_email", "ada@example.org");
+        room.d.web().on_post(upload_path, c.reply);
+        room.record_and_stop();
+        room.d.run_for(lesson::RecordButtonPanel::preparation_seconds + 0.1f);
 
-    ASSERT_TRUE(room.d.press("btn_voice_record"));
-    room.d.run_for(1.2f);
-    ASSERT_TRUE(room.d.press("btn_voice_record_stop"));
-    room.d.run_for(lesson::RecordButtonPanel::preparation_seconds + 0.1f);
+        auto& playback = *room.d.get<engine::AudioSource>("MicWidget_audio");
+        ASSERT_TRUE(room.d.press("btn_play_record"));
+        room.d.run_frames(1);
+        EXPECT_TRUE(playback.is_playing());
+        ASSERT_TRUE(room.d.press("btn_play_record_stop"));
+        room.d.run_frames(1);
+        EXPECT_FALSE(playback.is_playing());
 
-    auto& playback = *room.d.get<engine::AudioSource>("MicWidget_audio");
-    ASSERT_TRUE(room.d.press("btn_play_record"));
-    room.d.run_frames(1);
-    EXPECT_TRUE(playback.is_playing());
-    ASSERT_TRUE(room.d.press("btn_play_record_stop"));
-    room.d.run_frames(1);
-    EXPECT_FALSE(playback.is_playing());
+        ASSERT_TRUE(room.d.press("publish_audio"));
+        EXPECT_TRUE(room.d.shown("rename_audio_recording"));
+        ASSERT_TRUE(room.d.press("rename_audio_keyboard_0"));
+        ASSERT_TRUE(room.d.press("upload_save_audio_1"));
+        room.d.run_for(0.5f);
 
-    ASSERT_TRUE(room.d.press("publish_audio"));
-    EXPECT_TRUE(room.d.shown("rename_audio_recording"));
-    ASSERT_TRUE(room.d.press("rename_audio_keyboard_0"));
-    ASSERT_TRUE(room.d.press("upload_save_audio_1"));
-    room.d.run_for(0.5f);
+        const auto sent = room.d.web().requests_to(upload_path);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].field("room_name"), c.scene);
+        EXPECT_EQ(sent[0].field("email_address"), "ada@example.org");
+        EXPECT_EQ(sent[0].field("audio_upload_name"), "Unnamed");
+        EXPECT_EQ(sent[0].field("share"), "1");
+        const web::FilePart* file = sent[0].file("file");
+        ASSERT_NE(file, nullptr);
+        EXPECT_GT(file->bytes.size(), 44u);
 
-    const auto sent = room.d.web().requests_to(upload_path);
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].field("room_name"), "crisis_family");
-    EXPECT_EQ(sent[0].field("email_address"), "ada@example.org");
-    EXPECT_EQ(sent[0].field("audio_upload_name"), "Unnamed");
-    EXPECT_EQ(sent[0].field("share"), "1");
-    const web::FilePart* file = sent[0].file("file");
-    ASSERT_NE(file, nullptr);
-    EXPECT_GT(file->bytes.size(), 44u);
-    // The panel's publish stays up whatever the upload does.
-    EXPECT_TRUE(room.d.shown("publish_audio"));
-    EXPECT_FALSE(room.d.shown("btn_voice_record"));
+        EXPECT_EQ(room.d.text("audio_save_upload_text"), c.outcome);
+        EXPECT_TRUE(room.d.shown("publish_audio"));
+        EXPECT_FALSE(room.d.shown("btn_voice_record"));
+    }
 }
 
 }  // namespace
