@@ -7,6 +7,7 @@
 #include "platform/real/personality_client.h"
 #include "platform/real/poppler_pdf.h"
 #include "platform/sim/asset_bundles_media_host.h"
+#include "platform/sim/media_host_files.h"
 #include "platform/resources.h"
 #include "scenes/content_types.h"
 #include "scenes/registry.h"
@@ -67,6 +68,9 @@ Host::Host(Options options) : dt_(options.dt) {
     // The bundle cache lies beside the app data folder, as the engine keeps it apart from the app's files.
     bundles_ = bundles::AssetBundles::install(*rt_, data_folder_.parent_path() / "bundle_cache");
     if (web_) bundles::sim::serve_bundles(*web_, rt_->config(), bundle_folder(options));
+    if (web_)
+        if (auto bad = engine::sim::serve_media_files(*web_, content_folder(options) / "media_host.json"); !bad.empty())
+            throw StartError(bad);
     install_resources(options);
     video_ = engine::sim::install_video(*rt_);
     engine::real::install_poppler_pdf(*rt_);
@@ -99,7 +103,7 @@ void Host::install_web_transport(Web web) {
 
 void Host::install_resources(const Options& o) {
     scenes::register_content_types();
-    const auto content = o.content_folder.empty() ? installed_content_folder() : o.content_folder;
+    const auto content = content_folder(o);
     try {
         engine::Resources::install(*rt_, content / "resources.json");
     } catch (const engine::ResourceError& e) {
@@ -109,7 +113,11 @@ void Host::install_resources(const Options& o) {
 
 std::filesystem::path Host::bundle_folder(const Options& o) {
     if (!o.bundle_folder.empty()) return o.bundle_folder;
-    return (o.content_folder.empty() ? installed_content_folder() : o.content_folder) / "bundles";
+    return content_folder(o) / "bundles";
+}
+
+std::filesystem::path Host::content_folder(const Options& o) {
+    return o.content_folder.empty() ? installed_content_folder() : o.content_folder;
 }
 
 void Host::frame() {

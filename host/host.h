@@ -100,6 +100,7 @@ private:
     void install_real_recognizer(Recognizer r);
     void install_room_client(std::shared_ptr<rooms::sim::RoomHub> hub);
     static std::filesystem::path bundle_folder(const Options& o);
+    static std::filesystem::path content_folder(const Options& o);
     // The built-in resources of the content folder, after the part types they may name.
     void install_resources(const Options& o);
 

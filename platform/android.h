@@ -1,5 +1,5 @@
-// Android services: runtime permissions, the storage paths, the device browser, and the document
-// another application opened this one with.
+// Android services: runtime permissions, the storage paths, the device browser, the document
+// another application opened this one with, and whether the network can be reached.
 #pragma once
 
 #include <cstdint>
@@ -44,6 +44,9 @@ public:
     virtual std::optional<std::string> launch_intent_data() const = 0;
     // Opens the content behind `address` through the content resolver; null when it cannot.
     virtual std::unique_ptr<ContentStream> open_content(std::string_view address) = 0;
+    // Whether the device has a network that can reach the internet now; cheap enough to read
+    // every frame.
+    virtual bool internet_reachable() const = 0;
 };
 
 }  // namespace engine

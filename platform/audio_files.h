@@ -2,6 +2,7 @@
 // the clips of audio.h. Kept apart from the clips so that the engine itself needs neither library.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <span>
 #include <string>
@@ -46,6 +47,9 @@ FileStatus check_recording_rate(const std::filesystem::path& file, int rate);
 // With `max_seconds` above 0, a file longer than that is refused while it decodes, so memory stays
 // bounded by what the caller allows.
 ClipResult decode_mp3(const std::filesystem::path& path, double max_seconds = 0);
+// The same from bytes held in memory (a download's reply): a clip named `name`, or why there is
+// none (a truncated reply, an error page); the bytes are only read.
+ClipResult decode_mp3(std::span<const std::uint8_t> bytes, const std::string& name, double max_seconds = 0);
 // A local file address ("file:///abs/path.mp3", or a plain path): MP3 by its ".mp3" ending,
 // everything else as WAV.
 ClipResult load_clip(std::string_view address);

@@ -7,6 +7,7 @@
 #include "scenes/kits/client_scenes.h"
 #include "scenes/kits/custom_questions.h"
 #include "scenes/kits/down_line_lesson.h"
+#include "scenes/kits/english_lessons.h"
 #include "scenes/kits/family_briefing.h"
 #include "scenes/kits/distractions_lesson.h"
 #include "scenes/kits/eye_contact_lesson.h"
@@ -19,6 +20,7 @@
 #include "scenes/kits/live_training_entry.h"
 #include "scenes/kits/presentation_aids.h"
 #include "scenes/kits/media_tour_lesson.h"
+#include "scenes/kits/mindful_narration.h"
 #include "scenes/kits/networking_lesson.h"
 #include "scenes/kits/pitch_networking.h"
 #include "scenes/kits/recruitment_lessons.h"
@@ -27,6 +29,7 @@
 #include "scenes/kits/stats_room.h"
 #include "scenes/kits/storytelling_lessons.h"
 #include "scenes/kits/trainer_lessons.h"
+#include "scenes/kits/video_lessons.h"
 #include "scenes/kits/videos.h"
 
 namespace scenes {
@@ -117,26 +120,26 @@ constexpr SceneRow rows[] = {
     {"pub_distractions", standalone_scene, {kits::distractions_lesson}},
     {"pub_charity", standalone_scene, {kits::charity_video, kits::charity_lesson, kits::speech_panel, kits::audience}},
     {"int_company", standalone_scene},
-    {"int_scenario", standalone_scene},
-    {"mind_ally_pally", standalone_scene},
-    {"mind_forest", standalone_scene},
-    {"mind_garden", standalone_scene, {kits::alternating_ambience}},
-    {"mind_lake", standalone_scene},
+    {"int_scenario", standalone_scene, {kits::interview_scenes}},
+    {"mind_ally_pally", standalone_scene, {kits::mindful_narration}},
+    {"mind_forest", standalone_scene, {kits::mindful_narration}},
+    {"mind_garden", standalone_scene, {kits::alternating_ambience, kits::mindful_narration}},
+    {"mind_lake", standalone_scene, {kits::mindful_narration}},
     {"sales_expo", standalone_scene, {kits::sales_expo_pitches}},
     {"sales_press_media", standalone_scene},
-    {"english_ans_questions", standalone_scene},
+    {"english_ans_questions", standalone_scene, {kits::english_sales_answers}},
     {"english_culture_main", standalone_scene, {kits::spinning_rooms}},
-    {"culture_room_cornwall", standalone_scene},
-    {"culture_room_cotswolds", standalone_scene},
-    {"culture_room_lake", standalone_scene},
-    {"culture_room_london", standalone_scene},
-    {"culture_room_ox_camb", standalone_scene},
+    {"culture_room_cornwall", standalone_scene, {kits::culture_tour}},
+    {"culture_room_cotswolds", standalone_scene, {kits::culture_tour}},
+    {"culture_room_lake", standalone_scene, {kits::culture_tour}},
+    {"culture_room_london", standalone_scene, {kits::culture_tour}},
+    {"culture_room_ox_camb", standalone_scene, {kits::culture_tour}},
     {"ttt_questions", standalone_scene, {kits::trainer_questions_lesson}},
     {"crisis_press_setup", standalone_scene},
-    {"mws_angry_customer", standalone_scene},
-    {"mws_saying_no", standalone_scene},
-    {"mws_forest", standalone_scene},
-    {"mws_lake", standalone_scene},
+    {"mws_angry_customer", standalone_scene, {kits::angry_customer_lesson}},
+    {"mws_saying_no", standalone_scene, {kits::saying_no_lesson}},
+    {"mws_forest", standalone_scene, {kits::mindful_narration}},
+    {"mws_lake", standalone_scene, {kits::mindful_narration}},
     {"pbs_story_type", standalone_scene, {kits::story_type_lesson}},
     {"pbs_creating_links", standalone_scene, {kits::creating_links_lesson}},
     {"media_qtv_studio", standalone_scene},

@@ -1,5 +1,6 @@
 // Simulated Android services: granted permissions, recorded requests and opened addresses, and
-// a launch document backed by a local file, with failures that tests can inject.
+// a launch document backed by a local file, a network switched on or off, with failures that
+// tests can inject.
 #pragma once
 
 #include <map>
@@ -27,6 +28,7 @@ public:
     void open_url(std::string_view url) override { opened_urls.emplace_back(url); }
     std::optional<std::string> launch_intent_data() const override { return intent_data; }
     std::unique_ptr<ContentStream> open_content(std::string_view address) override;
+    bool internet_reachable() const override { return reachable; }
 
     // Launches as if another application opened `file` with this one: the intent's data address
     // is a content address whose content is that file.
@@ -42,6 +44,7 @@ public:
     bool fail_open = false;                                      // the content resolver cannot open it
     std::optional<std::uint64_t> stall_after;                    // reads make no progress past this many bytes
     int content_opens = 0;
+    bool reachable = true;                                       // false: the device is offline
 
 private:
     std::filesystem::path working_dir_;

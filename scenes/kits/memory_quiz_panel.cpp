@@ -10,7 +10,7 @@
 namespace kits {
 
 void memory_quiz_panel(engine::SceneBuilder& s, lesson::MemoryQuizLesson& lesson, engine::Object& results,
-                       engine::Color sphere_colour, const char* panel_name) {
+                       engine::Color sphere_colour, const char* panel_name, bool chime) {
     using M = lesson::MemoryQuizLesson;
     engine::Object& questions = hidden(s.object(panel_name));
     questions.add<engine::Canvas>();
@@ -26,9 +26,10 @@ void memory_quiz_panel(engine::SceneBuilder& s, lesson::MemoryQuizLesson& lesson
         sphere.add<engine::Renderer>().material->color = sphere_colour;
         s.wire(lesson, lesson.correct_sphere, "correct_sphere", i, sphere);
     }
-    auto& chime = s.object("correct_ans").add<engine::AudioSource>();
-    chime.set_clip(engine::AudioClip::create("correct_ans", 4000, 1, 8000));
-    s.wire(lesson, lesson.correct_ans, "correct_ans", chime);
+    if (!chime) return;
+    auto& source = s.object("correct_ans").add<engine::AudioSource>();
+    source.set_clip(engine::AudioClip::create("correct_ans", 4000, 1, 8000));
+    s.wire(lesson, lesson.correct_ans, "correct_ans", source);
 }
 
 }  // namespace kits

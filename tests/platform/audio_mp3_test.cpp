@@ -1,8 +1,11 @@
 // MP3 decoding of files whose name promises MPEG audio: what decodes, what is refused and why.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 #include <random>
+#include <span>
+#include <string>
 
 #include "drive/driver.h"
 #include "platform/audio_files.h"
@@ -86,6 +89,53 @@ TEST_F(Mp3Files, AudioOverTheCallersBoundIsRefused) {
     EXPECT_NE(refused.error.find("is longer than 5 s"), std::string::npos) << refused.error;
     EXPECT_TRUE(engine::decode_mp3(file, 6)) << "within its bound";
     EXPECT_TRUE(engine::decode_mp3(file)) << "no bound given";
+}
+
+// A download's reply decodes as the same bytes in a file would; a reply that is not MPEG audio,
+// or is cut before any audio, is no clip and says why.
+TEST(Mp3Bytes, ADownloadDecodesOrSaysWhyNot) {
+    std::string cut = silent_frames(40);
+    cut.resize(cut.size() - 417 * 10 - 200);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int min_frames;    // 0: no clip
+        const char* says;
+    };
+    const Case cases[] = {
+        {"whole", silent_frames(40), 38, ""},
+        {"cut short", cut, 27, ""},
+        {"an error page", "<html><body><h1>404 Not Found</h1></body></html>", 0, "is not an MPEG audio file"},
+        {"empty", "", 0, "is not an MPEG audio file"},
+        {"a header and nothing else", silent_frames(1).substr(0, 12), 0, ""},
+        {"tag only", std::string("ID3\x03\x00\x00\x00\x00\x00\x0a", 10) + std::string(10, '\0'), 0, "holds no audio"},
+        {"noise", random_bytes(64 * 1024), 0, "is not an MPEG audio file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto* data = reinterpret_cast<const std::uint8_t*>(c.bytes.data());
+        const engine::ClipResult r = engine::decode_mp3(std::span<const std::uint8_t>(data, c.bytes.size()), "narration");
+        if (c.min_frames == 0) {
+            EXPECT_FALSE(r);
+            EXPECT_NE(r.error.find("audio narration: "), std::string::npos) << r.error;
+            EXPECT_NE(r.error.find(c.says), std::string::npos) << r.error;
+            continue;
+        }
+        ASSERT_TRUE(r) << r.error;
+        EXPECT_EQ(r.clip->name(), "narration");
+        EXPECT_EQ(r.clip->frequency(), 44100);
+        EXPECT_GE(r.clip->samples(), c.min_frames * 1152);
+        EXPECT_LE(r.clip->samples(), 40 * 1152);
+    }
+}
+
+TEST(Mp3Bytes, ADownloadOverTheCallersBoundIsRefused) {
+    const std::string bytes = silent_frames(200);
+    const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    const engine::ClipResult refused = engine::decode_mp3(data, "long", 5);
+    EXPECT_FALSE(refused);
+    EXPECT_NE(refused.error.find("is longer than 5 s"), std::string::npos) << refused.error;
+    EXPECT_TRUE(engine::decode_mp3(data, "long", 6));
 }
 
 }  // namespace
