@@ -5,6 +5,7 @@
 #include "course/lesson/references.h"
 #include "platform/resources.h"
 #include "platform/settings.h"
+#include "scenarios/business/found_part.h"
 
 namespace business {
 namespace {
@@ -13,12 +14,6 @@ constexpr std::string_view male_setting = "networking_male";
 
 // The spheres of a new location start black, so that no earlier answer shows on them.
 constexpr engine::Color unanswered{0, 0, 0, 1};
-
-template <class T>
-engine::Ref<T> found_part(engine::Runtime& rt, std::string_view name) {
-    engine::Object* o = rt.find(name);
-    return o ? engine::Ref<T>(o->get<T>()) : engine::Ref<T>();
-}
 
 }  // namespace
 

@@ -10,13 +10,14 @@
 
 namespace {
 
-TEST(SceneRegistry, HoldsEveryOpenerDestinationAndTheTwelveOthers) {
+TEST(SceneRegistry, HoldsEveryOpenerDestinationAndTheThirteenOthers) {
     std::set<std::string> expected{"intro_scene",     "theatre",       "voip_room1",      "voip_room2",
                                    "voip_room3",      "voip_room4",    "voip_room5",      "sales_pitch_branch",
-                                   "anx_impromptu",   "anx_speech_test", "rec_skills_quiz", "rec_ans_int_q"};
+                                   "anx_impromptu",   "anx_speech_test", "rec_skills_quiz", "rec_ans_int_q",
+                                   "restaurant_questions"};
     for (const auto& row : navigation::openers) expected.insert(std::string(row.scene));
     const auto& names = scenes::registry().names();
-    EXPECT_EQ(names.size(), 118u);
+    EXPECT_EQ(names.size(), 119u);
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), expected);
 }
 

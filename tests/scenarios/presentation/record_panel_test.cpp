@@ -1,4 +1,4 @@
-// The record-button panel in the family briefing, driven as a user would.
+// The record-button panel in the family briefing and the meeting the user leads, driven as a user would.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -35,6 +35,9 @@ struct Briefing {
     lesson::RecordButtonPanel& record_panel() { return *d.get<lesson::RecordButtonPanel>("course_cca_family"); }
 };
 
+// The rooms whose lesson holds the panel: the family briefing and the meeting that the user leads.
+constexpr const char* panel_rooms[] = {"crisis_family", "mws_lead_meeting"};
+
 TEST(RecordButtonPanel, EachOperationAndTimerSwitchesItsButtons) {
     struct Row {
         const char* what;
@@ -53,16 +56,19 @@ TEST(RecordButtonPanel, EachOperationAndTimerSwitchesItsButtons) {
         {"stop playback", "btn_play_record_stop", 0, {"btn_play_record", "publish_audio"}},
         {"play again", "btn_play_record", 0, {"btn_play_record_stop"}},
     };
-    Briefing room;
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.what);
-        if (r.press) {
-            ASSERT_TRUE(room.d.press(r.press));
+    for (const char* scene : panel_rooms) {
+        SCOPED_TRACE(scene);
+        Briefing room(scene);
+        for (const Row& r : rows) {
+            SCOPED_TRACE(r.what);
+            if (r.press) {
+                ASSERT_TRUE(room.d.press(r.press));
+            }
+            room.d.run_for(r.then_wait);
+            expect_panel(room.d, r.shown);
         }
-        room.d.run_for(r.then_wait);
-        expect_panel(room.d, r.shown);
+        EXPECT_TRUE(room.d.errors().empty());
     }
-    EXPECT_TRUE(room.d.errors().empty());
 }
 
 // The scene's bindings could offer play while the recording is prepared: the timers still end
@@ -95,42 +101,45 @@ TEST(RecordButtonPanel, TheQuestionPanelGoesOnlyInTheBriefingItself) {
 
 TEST(RecordButtonPanel, ARecordingIsPlayedBackAndPublished) {
     constexpr const char* upload_path = "/resources/voice_recording";
-    Briefing room;
-    room.d.settings().set_string("user_email", "ada@example.org");
-    room.d.web().on_post(upload_path, web::sim::Response::text("saved"));
-    room.d.mic().feed_signal([](double) { return 0.25f; });
+    for (const char* scene : panel_rooms) {
+        SCOPED_TRACE(scene);
+        Briefing room(scene);
+        room.d.settings().set_string("user_email", "ada@example.org");
+        room.d.web().on_post(upload_path, web::sim::Response::text("saved"));
+        room.d.mic().feed_signal([](double) { return 0.25f; });
 
-    ASSERT_TRUE(room.d.press("btn_voice_record"));
-    room.d.run_for(1.2f);
-    ASSERT_TRUE(room.d.press("btn_voice_record_stop"));
-    room.d.run_for(lesson::RecordButtonPanel::preparation_seconds + 0.1f);
+        ASSERT_TRUE(room.d.press("btn_voice_record"));
+        room.d.run_for(1.2f);
+        ASSERT_TRUE(room.d.press("btn_voice_record_stop"));
+        room.d.run_for(lesson::RecordButtonPanel::preparation_seconds + 0.1f);
 
-    auto& playback = *room.d.get<engine::AudioSource>("MicWidget_audio");
-    ASSERT_TRUE(room.d.press("btn_play_record"));
-    room.d.run_frames(1);
-    EXPECT_TRUE(playback.is_playing());
-    ASSERT_TRUE(room.d.press("btn_play_record_stop"));
-    room.d.run_frames(1);
-    EXPECT_FALSE(playback.is_playing());
+        auto& playback = *room.d.get<engine::AudioSource>("MicWidget_audio");
+        ASSERT_TRUE(room.d.press("btn_play_record"));
+        room.d.run_frames(1);
+        EXPECT_TRUE(playback.is_playing());
+        ASSERT_TRUE(room.d.press("btn_play_record_stop"));
+        room.d.run_frames(1);
+        EXPECT_FALSE(playback.is_playing());
 
-    ASSERT_TRUE(room.d.press("publish_audio"));
-    EXPECT_TRUE(room.d.shown("rename_audio_recording"));
-    ASSERT_TRUE(room.d.press("rename_audio_keyboard_0"));
-    ASSERT_TRUE(room.d.press("upload_save_audio_1"));
-    room.d.run_for(0.5f);
+        ASSERT_TRUE(room.d.press("publish_audio"));
+        EXPECT_TRUE(room.d.shown("rename_audio_recording"));
+        ASSERT_TRUE(room.d.press("rename_audio_keyboard_0"));
+        ASSERT_TRUE(room.d.press("upload_save_audio_1"));
+        room.d.run_for(0.5f);
 
-    const auto sent = room.d.web().requests_to(upload_path);
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].field("room_name"), "crisis_family");
-    EXPECT_EQ(sent[0].field("email_address"), "ada@example.org");
-    EXPECT_EQ(sent[0].field("audio_upload_name"), "Unnamed");
-    EXPECT_EQ(sent[0].field("share"), "1");
-    const web::FilePart* file = sent[0].file("file");
-    ASSERT_NE(file, nullptr);
-    EXPECT_GT(file->bytes.size(), 44u);
-    // The panel's publish stays up whatever the upload does.
-    EXPECT_TRUE(room.d.shown("publish_audio"));
-    EXPECT_FALSE(room.d.shown("btn_voice_record"));
+        const auto sent = room.d.web().requests_to(upload_path);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].field("room_name"), scene);
+        EXPECT_EQ(sent[0].field("email_address"), "ada@example.org");
+        EXPECT_EQ(sent[0].field("audio_upload_name"), "Unnamed");
+        EXPECT_EQ(sent[0].field("share"), "1");
+        const web::FilePart* file = sent[0].file("file");
+        ASSERT_NE(file, nullptr);
+        EXPECT_GT(file->bytes.size(), 44u);
+        // The panel's publish stays up whatever the upload does.
+        EXPECT_TRUE(room.d.shown("publish_audio"));
+        EXPECT_FALSE(room.d.shown("btn_voice_record"));
+    }
 }
 
 }  // namespace
