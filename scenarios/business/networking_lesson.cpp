@@ -56,6 +56,7 @@ void networking_lesson::take_conversation(Talk talk) {
     const auto* resources = engine::find_resources(runtime());
     for (std::size_t i = 0; i < lipsync_data.size(); ++i)
         lipsync_data[i] = resources ? resources->lipsync(std::string(c.lines_prefix) + std::to_string(i + 1)) : nullptr;
+    if (listen_to) listen_to(people_set, lipsync_script);
 }
 
 // The Part's one step back: the new conversation runs the conversation's steps again from its
