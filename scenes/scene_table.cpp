@@ -3,6 +3,7 @@
 #include "scenes/families.h"
 #include "scenes/kits/anxiety_lessons.h"
 #include "scenes/kits/audience.h"
+#include "scenes/kits/branching_lessons.h"
 #include "scenes/kits/charity_lesson.h"
 #include "scenes/kits/client_scenes.h"
 #include "scenes/kits/custom_questions.h"
@@ -21,6 +22,7 @@
 #include "scenes/kits/presentation_aids.h"
 #include "scenes/kits/media_tour_lesson.h"
 #include "scenes/kits/mindful_narration.h"
+#include "scenes/kits/meeting_lessons.h"
 #include "scenes/kits/networking_lesson.h"
 #include "scenes/kits/pitch_networking.h"
 #include "scenes/kits/recruitment_lessons.h"
@@ -54,7 +56,7 @@ constexpr SceneRow rows[] = {
     {"pub_eye_contact", base_room, {kits::speech_panel, kits::eye_contact_lesson}},
     {"pub_impromptu", base_room, {kits::speech_panel, kits::audience, kits::impromptu_lesson}},
     {"pub_lecture_hall", base_room, {kits::live_feedback_speech_panel, kits::presentation_aids}},
-    {"pub_meeting", base_room, {kits::speech_panel, kits::audience, kits::speaking_aids}},
+    {"pub_meeting", base_room, {kits::speech_panel, kits::audience, kits::speaking_aids, kits::meeting_lessons}},
     {"pub_theatre", base_room, {kits::live_feedback_speech_panel, kits::audience, kits::presentation_aids}},
     {"sales_elevator_pitch", base_room, {kits::speech_panel}},
     {"sales_elevator_pitch2", base_room, {kits::speech_panel}},
@@ -151,7 +153,8 @@ constexpr SceneRow rows[] = {
     {"qnt_pavilion", standalone_scene, {kits::quintera_video, kits::pavilion_questions}},
     // reached by no opener of the main room
     {"theatre", standalone_scene, {kits::theatre_video}},
-    {"sales_pitch_branch", standalone_scene},
+    {"sales_pitch_branch", standalone_scene, {kits::branching_sales_call}},
+    {"restaurant_questions", standalone_scene, {kits::question_handling}},
     {"rec_skills_quiz", standalone_scene, {kits::rec_skills_quiz}},
     {"rec_ans_int_q", standalone_scene, {kits::rec_ans_int_q}},
 

@@ -40,8 +40,7 @@ void QuizLesson::quiz_answer(int ans) {
 
 void QuizLesson::fill_q_a_array(int q_num) {
     if (q_num < 0 || static_cast<std::size_t>(q_num) >= quiz_->rows.size()) return;
-    const QuizRow& row = quiz_->rows[static_cast<std::size_t>(q_num)];
-    const std::array<std::string_view, 4> texts = {row.question, row.answers[0], row.answers[1], row.answers[2]};
+    const auto texts = row_texts(quiz_->rows[static_cast<std::size_t>(q_num)]);
     for (std::size_t i = 0; i < texts.size(); ++i)
         if (auto* o = runtime().find(quiz_text_names[i]))
             if (auto* t = o->get<engine::Text>()) t->set_text(std::string(texts[i]));

@@ -36,6 +36,11 @@ struct QuizData {
     SphereColours colours;
 };
 
+// The question and its three answers, in the order of the panel's texts.
+inline std::array<std::string_view, 4> row_texts(const QuizRow& row) {
+    return {row.question, row.answers[0], row.answers[1], row.answers[2]};
+}
+
 // The quiz texts the panel shows, looked up by name at each question.
 inline constexpr std::array<const char*, 4> quiz_text_names = {"Text_question", "Text_answer1", "Text_answer2",
                                                               "Text_answer3"};

@@ -5,6 +5,7 @@
 #include "course/lesson/references.h"
 #include "platform/resources.h"
 #include "platform/settings.h"
+#include "scenarios/business/found_part.h"
 
 namespace business {
 namespace {
@@ -13,12 +14,6 @@ constexpr std::string_view male_setting = "networking_male";
 
 // The spheres of a new location start black, so that no earlier answer shows on them.
 constexpr engine::Color unanswered{0, 0, 0, 1};
-
-template <class T>
-engine::Ref<T> found_part(engine::Runtime& rt, std::string_view name) {
-    engine::Object* o = rt.find(name);
-    return o ? engine::Ref<T>(o->get<T>()) : engine::Ref<T>();
-}
 
 }  // namespace
 
@@ -61,6 +56,7 @@ void networking_lesson::take_conversation(Talk talk) {
     const auto* resources = engine::find_resources(runtime());
     for (std::size_t i = 0; i < lipsync_data.size(); ++i)
         lipsync_data[i] = resources ? resources->lipsync(std::string(c.lines_prefix) + std::to_string(i + 1)) : nullptr;
+    if (listen_to) listen_to(people_set, lipsync_script);
 }
 
 // The Part's one step back: the new conversation runs the conversation's steps again from its

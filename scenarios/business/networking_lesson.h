@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -45,6 +46,11 @@ public:
     engine::Ref<engine::Object> people_set1, people_set2, people_set3, people_set;
     engine::Ref<engine::LipSyncPlayer> lipsync_script1, lipsync_script2, lipsync_script3, lipsync_script;
     std::array<engine::LipSyncPtr, 5> lipsync_data;
+
+    // The scene's eye contact, told the group that shows the partner of each conversation taken
+    // and the partner's player; none set, none told.
+    std::function<void(const engine::Ref<engine::Object>& group, const engine::Ref<engine::LipSyncPlayer>& partner)>
+        listen_to;
 
     int scene = 1;   // the location, 1 to 3
     int male = 1;    // the male conversation played at location 1

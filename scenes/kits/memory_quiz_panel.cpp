@@ -19,6 +19,14 @@ void memory_quiz_panel(engine::SceneBuilder& s, lesson::MemoryQuizLesson& lesson
     constexpr std::array answers = {&M::answer1, &M::answer2, &M::answer3};
     for (std::size_t i = 0; i < answers.size(); ++i)
         button(s, lesson::answer_button_names[i], &questions).bind(lesson, answers[i]);
+    quiz_score(s, lesson, results, sphere_colour);
+    if (!chime) return;
+    auto& source = s.object("correct_ans").add<engine::AudioSource>();
+    source.set_clip(engine::AudioClip::create("correct_ans", 4000, 1, 8000));
+    s.wire(lesson, lesson.correct_ans, "correct_ans", source);
+}
+
+void quiz_score(engine::SceneBuilder& s, lesson::QuizLesson& lesson, engine::Object& results, engine::Color sphere_colour) {
     s.wire(lesson, lesson.result_text, "result_text", s.object("result_text", &results).add<engine::Text>());
     s.wire(lesson, lesson.result_num, "result_num", s.object("result_num", &results).add<engine::Text>());
     for (std::size_t i = 0; i < lesson.correct_sphere.size(); ++i) {
@@ -26,10 +34,6 @@ void memory_quiz_panel(engine::SceneBuilder& s, lesson::MemoryQuizLesson& lesson
         sphere.add<engine::Renderer>().material->color = sphere_colour;
         s.wire(lesson, lesson.correct_sphere, "correct_sphere", i, sphere);
     }
-    if (!chime) return;
-    auto& source = s.object("correct_ans").add<engine::AudioSource>();
-    source.set_clip(engine::AudioClip::create("correct_ans", 4000, 1, 8000));
-    s.wire(lesson, lesson.correct_ans, "correct_ans", source);
 }
 
 }  // namespace kits

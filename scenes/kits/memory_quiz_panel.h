@@ -14,4 +14,8 @@ namespace kits {
 void memory_quiz_panel(engine::SceneBuilder& s, lesson::MemoryQuizLesson& lesson, engine::Object& results,
                        engine::Color sphere_colour, const char* panel_name = "q_a_canvas", bool chime = true);
 
+// A quiz's score: result_text and result_num under `results`; correct_sphere0 ..
+// correct_sphere{n-1} in `sphere_colour`, each with its own material.
+void quiz_score(engine::SceneBuilder& s, lesson::QuizLesson& lesson, engine::Object& results, engine::Color sphere_colour);
+
 }  // namespace kits

@@ -7,6 +7,7 @@
 #include "platform/ui.h"
 #include "scenarios/business/networking_lesson.h"
 #include "scenes/kits/memory_quiz_panel.h"
+#include "scenes/kits/partner_eye_contact.h"
 #include "scenes/kits/scene_openers.h"
 #include "scenes/kits/videos.h"
 
@@ -70,11 +71,14 @@ void furnish(engine::SceneBuilder& s, const char* name) {
     s.wire(lesson, lesson.voice_over, "admin_audio_source", narrator);
     for (const char* clip : narration) lesson.voice_over_num.push_back(engine::AudioClip::create(clip, 8000 * 4, 1, 8000));
 
-    engine::Object* results = nullptr;
+    engine::Object *results = nullptr, *cube = nullptr, *plane = nullptr;
     for (const Panel& p : panels) {
         engine::Object& o = panel(s, lesson, p);
         if (p.field == &L::finish_scene) results = &o;
+        if (p.field == &L::eye_contact_cube) cube = &o;
+        if (p.field == &L::eye_contact_plane) plane = &o;
     }
+    partner_eye_contact(s, lesson, *cube, *plane);
     engine::Object& next = hidden(s.object("next_question"));
     next.add<engine::Button>().bind(static_cast<L&>(lesson), &L::next_sentence);
     s.wire(lesson, lesson.next_question, "next_question", next);

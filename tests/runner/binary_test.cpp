@@ -16,7 +16,7 @@ TEST(RostravaBinary, ListsTheApplicationsScenes) {
     std::string expected;
     for (const auto& name : scenes::registry().names()) expected += name + "\n";
     EXPECT_EQ(r.out, expected);
-    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 120);
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 121);
 }
 
 TEST(RostravaBinary, TakesAPipedScriptAndExitsNonZeroOnAFailedLine) {

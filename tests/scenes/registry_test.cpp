@@ -10,14 +10,14 @@
 
 namespace {
 
-TEST(SceneRegistry, HoldsEveryOpenerDestinationAndTheFourteenOthers) {
+TEST(SceneRegistry, HoldsEveryOpenerDestinationAndTheFifteenOthers) {
     std::set<std::string> expected{"intro_scene",     "theatre",       "voip_room1",      "voip_room2",
                                    "voip_room3",      "voip_room4",    "voip_room5",      "sales_pitch_branch",
                                    "anx_impromptu",   "anx_speech_test", "rec_skills_quiz", "rec_ans_int_q",
-                                   "anx_convo",       "anx_name_eye"};
+                                   "anx_convo",       "anx_name_eye",  "restaurant_questions"};
     for (const auto& row : navigation::openers) expected.insert(std::string(row.scene));
     const auto& names = scenes::registry().names();
-    EXPECT_EQ(names.size(), 120u);
+    EXPECT_EQ(names.size(), 121u);
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), expected);
 }
 

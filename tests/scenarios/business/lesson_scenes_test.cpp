@@ -1,4 +1,4 @@
-// Every scene of the networking and recruitment lessons opens on its lesson's first panel.
+// Every scene of the networking, recruitment, meeting and branching lessons opens on its lesson's first panel.
 #include <gtest/gtest.h>
 
 #include "drive/driver.h"
@@ -14,6 +14,8 @@ TEST(BusinessLessonScenes, EachOpensOnItsLessonsFirstPanel) {
         {"net_event", "intro_scene"},       {"lea_networking", "intro_scene"},  {"sales_networking", "intro_scene"},
         {"english_networking", nullptr},    {"net_event2", "canvas_intro"},     {"sales_expo", "canvas_intro"},
         {"rec_skills_quiz", "intro_scene"}, {"rec_ans_int_q", "canvas_intro"},
+        {"english_meeting", "text_intro"},  {"mws_lead_meeting", "text_intro_scene"},
+        {"sales_pitch_branch", "intro_panel"}, {"restaurant_questions", "intro_panel"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);

@@ -1,6 +1,7 @@
 // The networking-event lessons in their rooms, driven as a user would.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -216,6 +217,52 @@ TEST(SalesNetworkingLesson, SwitchesRoomsAndTurnsNothing) {
     expect_shown(room.d, {"env_network3", "people_network3"}, {"env_network2"});
     EXPECT_NEAR(room.d.rt().find("env_network3")->transform().euler_angles().y, 0.0f, 0.01f);
     EXPECT_TRUE(room.d.errors().empty());
+}
+
+TEST(NetworkingLesson, ThePlaneShowsTheEyeContactWithThePartnerOfTheConversation) {
+    struct Case {
+        float gaze_seconds;   // on the box, out of the 10 s of the conversation
+        const char* score;
+        const char* advice;
+    };
+    const Case cases[] = {
+        {8, "8/10", "Good eye contact, showing that you are confident and attentive."},
+        {5, "5/10", "Some eye contact, focus more on the persons eyes to keep them engaged."},
+        {0, "0/10", "Lacking eye contact, try to focus more on the persons eyes."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.score);
+        NetworkingRoom room("net_event");
+        room.to_conversation();
+        room.d.run_frames(1);
+        if (c.gaze_seconds > 0) {
+            ASSERT_TRUE(room.d.gaze("eye_contact_box"));
+            room.d.run_for(c.gaze_seconds);
+            room.d.gaze_off();
+        }
+        room.d.run_for(10 - c.gaze_seconds);
+        EXPECT_FALSE(room.d.shown("Text_eye_stats_score"));
+        for (int i = 0; i < 5; ++i) ASSERT_TRUE(room.d.press("next_question"));
+        room.d.run_frames(1);
+        expect_shown(room.d, {"eye_contact_plane", "Text_eye_stats_score"}, {"eye_contact_cube"});
+        EXPECT_EQ(room.d.text("Text_eye_stats_score"), c.score);
+        EXPECT_EQ(room.d.text("Text_eye_stats"), c.advice);
+    }
+}
+
+TEST(NetworkingLesson, ThePartnersEyesTurnTowardsTheUser) {
+    NetworkingRoom room("net_event");
+    room.to_conversation();
+    room.d.run_frames(2);
+    engine::Object* man = room.d.rt().find("man1_MAIN");
+    ASSERT_NE(man, nullptr);
+    for (const char* path : {"Bip01/Bip01 Head/eye_left", "Bip01/Bip01 Head/eye_right"}) {
+        SCOPED_TRACE(path);
+        const engine::Transform& eye = man->child(path)->transform();
+        // The eye models look along their own x axis.
+        const engine::Vec3 to_user = (engine::Vec3{0, 0, 0} - eye.position()).normalized();
+        EXPECT_NEAR(std::abs(engine::dot(eye.right(), to_user)), 1, 1e-3);
+    }
 }
 
 TEST(NetworkingLesson, RunsUnderTheEventAndLeadershipScenesButNotTheEnglishOne) {

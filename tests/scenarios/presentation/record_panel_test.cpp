@@ -1,4 +1,4 @@
-// The record-button panel in the family briefing, driven as a user would.
+// The record-button panel in the family briefing and the meeting the user leads, driven as a user would.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -41,9 +41,9 @@ struct Briefing {
     }
 };
 
-// The lessons that hold the panel: the family briefing and the story types, a room without the
-// speech kit whose widget the panel places itself.
-constexpr const char* panel_scenes[] = {"crisis_family", "pbs_story_type"};
+// The lessons that hold the panel: the family briefing, the story types (a room without the
+// speech kit, whose widget the panel places itself) and the meeting that the user leads.
+constexpr const char* panel_scenes[] = {"crisis_family", "pbs_story_type", "mws_lead_meeting"};
 
 TEST(RecordButtonPanel, EachOperationAndTimerSwitchesItsButtons) {
     struct Row {
@@ -126,6 +126,7 @@ TEST(RecordButtonPanel, ARecordingIsPlayedBackAndPublished) {
         {"taken", "crisis_family", web::sim::Response::text("saved"), "Save and upload completed."},
         {"taken without the speech kit", "pbs_story_type", web::sim::Response::text("saved"),
          "Save and upload completed."},
+        {"taken in the led meeting", "mws_lead_meeting", web::sim::Response::text("saved"), "Save and upload completed."},
         {"server error", "crisis_family", web::sim::Response::status(500, "down"), "Error saving and uploading speech."},
         {"no connection", "pbs_story_type", web::sim::Response::network_failure(),
          "Error saving and uploading speech."},
