@@ -75,6 +75,15 @@ TEST(LiveRoomLeadChair, TheMasterTakesItAndEveryoneSeesTheChair) {
     ASSERT_TRUE(m.run_until([&] { return avatar_at(m, 2, 1, "voip_room1", 0); }));
     EXPECT_TRUE(near(m.rig(0).transform().position(), camera_seat("voip_room1", 0)));
     EXPECT_TRUE(m[0].shown("lead_avatar_chair_button"));
+    // A swap from the lead chair leaves it for everyone.
+    ASSERT_TRUE(m[0].press("lead_avatar_chair_button"));
+    ASSERT_TRUE(m.run_until([&] { return m.all_shown("chair_main"); }));
+    m[0].press("swap_positions_btn");
+    ASSERT_TRUE(m[0].press("swap_pos_btn2"));
+    ASSERT_TRUE(m.run_until([&] { return !m[1].shown("chair_main") && avatar_at(m, 1, 1, "voip_room1", 2); }));
+    EXPECT_TRUE(near(m.rig(0).transform().position(), camera_seat("voip_room1", 2)));
+    EXPECT_TRUE(m[0].shown("lead_avatar_chair_button"));
+    EXPECT_FALSE(m[0].shown("lead_avatar_return_chair_button"));
 }
 
 TEST(LiveRoomMembers, AMemberWhoLeavesBeforeSpawningLetsTheOthersBeNamed) {
