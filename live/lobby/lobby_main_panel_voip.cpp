@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "live/leave_for_main_room.h"
 #include "live/lobby/player_list_entry2.h"
+#include "live/room/live_rooms.h"
 #include "platform/files.h"
 #include "platform/settings.h"
 
@@ -22,6 +24,7 @@ std::string edit_name_label(const std::string& name) {
 
 void LobbyMainPanel_voip::wake() {
     mp().set_automatically_sync_scene(true);
+    mp().set_followed_scenes([](std::string_view scene) { return live_room_named(scene) != nullptr; });
     mp().listen(*this, *this);
     check_name_entered();
 }
@@ -105,13 +108,7 @@ void LobbyMainPanel_voip::connect_user_again() {
     connect_button->set_active(false);
 }
 
-void LobbyMainPanel_voip::exit_room_fn() { start(exit_room_cor()); }
-
-engine::Routine LobbyMainPanel_voip::exit_room_cor() {
-    mp().disconnect();
-    while (mp().is_connected()) co_await engine::next_frame();
-    scenes().load("main_room_1");
-}
+void LobbyMainPanel_voip::exit_room_fn() { start(leave_for_main_room(mp(), scenes())); }
 
 void LobbyMainPanel_voip::LocalPlayerPropertiesUpdated() { show_start_button(); }
 
