@@ -1,6 +1,7 @@
 #include "scenes/scene_table.h"
 
 #include "scenes/families.h"
+#include "scenes/kits/ambush_lesson.h"
 #include "scenes/kits/audience.h"
 #include "scenes/kits/charity_lesson.h"
 #include "scenes/kits/client_scenes.h"
@@ -17,6 +18,7 @@
 #include "scenes/kits/live_lobby.h"
 #include "scenes/kits/live_training_entry.h"
 #include "scenes/kits/presentation_aids.h"
+#include "scenes/kits/press_lessons.h"
 #include "scenes/kits/media_tour_lesson.h"
 #include "scenes/kits/networking_lesson.h"
 #include "scenes/kits/pitch_networking.h"
@@ -24,6 +26,7 @@
 #include "scenes/kits/room_effects.h"
 #include "scenes/kits/speech_kit.h"
 #include "scenes/kits/stats_room.h"
+#include "scenes/kits/studio_lessons.h"
 #include "scenes/kits/videos.h"
 
 namespace scenes {
@@ -36,9 +39,9 @@ constexpr SceneRow rows[] = {
     // The base rooms. The listening exercises play a recording to the user and analyse no speech;
     // in a live-feedback room the audience prompts the speaker while they speak.
     {"classroom", base_room, {kits::speech_panel, kits::audience, kits::presentation_aids}},
-    {"crisis_ambush", base_room, {kits::speech_panel, kits::ambush_fade}},
+    {"crisis_ambush", base_room, {kits::speech_panel, kits::ambush_fade, kits::ambush_lesson}},
     {"crisis_family", base_room, {kits::speech_panel, kits::audience, kits::family_briefing}},
-    {"crisis_press", base_room, {kits::speech_panel, kits::press_intro}},
+    {"crisis_press", base_room, {kits::speech_panel, kits::press_intro, kits::crisis_press_lesson}},
     {"interview_room", base_room, {kits::speech_panel, kits::interview_eye_contact, kits::audience}},
     {"lea_listening1", base_room, {kits::listening_exercise1}},
     {"lea_listening2", base_room, {kits::listening_exercise2}},
@@ -120,7 +123,7 @@ constexpr SceneRow rows[] = {
     {"mind_garden", standalone_scene, {kits::alternating_ambience}},
     {"mind_lake", standalone_scene},
     {"sales_expo", standalone_scene, {kits::sales_expo_pitches}},
-    {"sales_press_media", standalone_scene},
+    {"sales_press_media", standalone_scene, {kits::press_conf_large_lesson}},
     {"english_ans_questions", standalone_scene},
     {"english_culture_main", standalone_scene, {kits::spinning_rooms}},
     {"culture_room_cornwall", standalone_scene},
@@ -129,16 +132,16 @@ constexpr SceneRow rows[] = {
     {"culture_room_london", standalone_scene},
     {"culture_room_ox_camb", standalone_scene},
     {"ttt_questions", standalone_scene},
-    {"crisis_press_setup", standalone_scene},
+    {"crisis_press_setup", standalone_scene, {kits::crisis_press_setup_lesson}},
     {"mws_angry_customer", standalone_scene},
     {"mws_saying_no", standalone_scene},
     {"mws_forest", standalone_scene},
     {"mws_lake", standalone_scene},
     {"pbs_story_type", standalone_scene},
     {"pbs_creating_links", standalone_scene},
-    {"media_qtv_studio", standalone_scene},
+    {"media_qtv_studio", standalone_scene, {kits::qtv_lesson}},
     {"media_down_line", standalone_scene, {kits::drifting_camera, kits::down_line_lesson}},
-    {"media_radio", standalone_scene},
+    {"media_radio", standalone_scene, {kits::radio_lesson}},
     {"media_tour", standalone_scene, {kits::media_tour_lesson}},
     {"halvorn", standalone_scene, {kits::halvorn}},
     {"zmc_room", standalone_scene, {kits::zmc_room}},
