@@ -10,6 +10,7 @@
 #include "platform/audio.h"
 #include "scenarios/presentation/course_crisis_press.h"
 #include "scenarios/presentation/course_press_conf_large.h"
+#include "tests/app/bundles/bundle_fixtures.h"
 #include "tests/scenarios/presentation/panels.h"
 
 namespace {
@@ -83,6 +84,29 @@ TEST(CrisisPress, EachRoomOpensAndClosesItsOwnIntro) {
         expect_shown(r.d, {"cameras", "standing_idle", "sit_chair"}, {});
         EXPECT_TRUE(r.d.errors().empty());
     }
+}
+
+TEST(CrisisPress, AnotherSceneShowsNoIntro) {
+    drive::Driver d;
+    d.load("stats_room");
+    auto& lesson = d.load_fixture<course_crisis_press>("course_crisis_press", [&](course_crisis_press& l) {
+        for (auto [field, name] : {std::pair{&course_crisis_press::crisis_intro, "crisis_intro"},
+                                   std::pair{&course_crisis_press::press_intro, "press_intro"},
+                                   std::pair{&course_crisis_press::lea_intro, "lea_intro"},
+                                   std::pair{&course_crisis_press::crisis_statement, "crisis_statement"},
+                                   std::pair{&course_crisis_press::start_questions_button, "start_questions_button"}}) {
+            engine::Object& panel = d.rt().create(name);
+            panel.set_active(false);
+            l.*field = panel;
+        }
+    });
+    d.run_for(5.5f);
+    lesson.close_intro();
+    d.run_frames(1);
+    for (const char* panel : {"crisis_intro", "press_intro", "lea_intro", "crisis_statement", "start_questions_button"})
+        EXPECT_FALSE(d.shown(panel)) << panel;
+    EXPECT_EQ(lesson.audio_trigger, 0) << "no ambience to fade";
+    EXPECT_TRUE(d.errors().empty());
 }
 
 TEST(CrisisPress, TheStatementPanelWalksItsThreeStatements) {
@@ -222,6 +246,22 @@ TEST(CrisisPressSetup, TheNarrationPlaysOnceItsEnvironmentIsThere) {
     d.run_for(6);
     EXPECT_EQ(narration->play_count(), 1);
     EXPECT_TRUE(d.errors().empty());
+}
+
+TEST(CrisisPressSetup, WithoutItsEnvironmentTheNarrationPlaysAtFiveSeconds) {
+    drive::Driver d;
+    bundle_test::serve(
+        d, "courses_cca4",
+        bundle_test::manifest("courses_cca4",
+                              R"({"path": "assets/audio/cca/narration_conf.mp3", "type": "audio_clip", "length": 3.0},
+                                 {"path": "assets/env/cca/narrative_crisis_conf.prefab", "type": "object", "object":
+                                    {"name": "narrative_crisis_conf", "components": [{"type": "audio_source", "clip": "narration_conf"}]}})"));
+    d.load("crisis_press_setup");
+    ASSERT_TRUE(d.run_until([&] { return d.shown("narrative_crisis_conf"); }, 4.5f));
+    auto* narration = d.get<engine::AudioSource>("narrative_crisis_conf");
+    EXPECT_TRUE(d.run_until([&] { return narration->play_count() > 0; }, 6));
+    EXPECT_NEAR(d.rt().time().since_scene_load, 5.0f, 1.5f / 64);
+    EXPECT_FALSE(d.shown("cca_press_conf_setup"));
 }
 
 // ---- The large press conference ----
