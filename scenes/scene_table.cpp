@@ -1,17 +1,18 @@
 #include "scenes/scene_table.h"
 
 #include "scenes/families.h"
+#include "scenes/kits/ambush_lesson.h"
 #include "scenes/kits/anxiety_lessons.h"
 #include "scenes/kits/audience.h"
 #include "scenes/kits/branching_lessons.h"
 #include "scenes/kits/charity_lesson.h"
 #include "scenes/kits/client_scenes.h"
 #include "scenes/kits/custom_questions.h"
+#include "scenes/kits/distractions_lesson.h"
 #include "scenes/kits/down_line_lesson.h"
 #include "scenes/kits/english_lessons.h"
-#include "scenes/kits/family_briefing.h"
-#include "scenes/kits/distractions_lesson.h"
 #include "scenes/kits/eye_contact_lesson.h"
+#include "scenes/kits/family_briefing.h"
 #include "scenes/kits/guides.h"
 #include "scenes/kits/impromptu_lesson.h"
 #include "scenes/kits/interview_eye_contact.h"
@@ -19,17 +20,19 @@
 #include "scenes/kits/listening_exercises.h"
 #include "scenes/kits/live_lobby.h"
 #include "scenes/kits/live_training_entry.h"
-#include "scenes/kits/presentation_aids.h"
 #include "scenes/kits/media_tour_lesson.h"
-#include "scenes/kits/mindful_narration.h"
 #include "scenes/kits/meeting_lessons.h"
+#include "scenes/kits/mindful_narration.h"
 #include "scenes/kits/networking_lesson.h"
 #include "scenes/kits/pitch_networking.h"
+#include "scenes/kits/presentation_aids.h"
+#include "scenes/kits/press_lessons.h"
 #include "scenes/kits/recruitment_lessons.h"
 #include "scenes/kits/room_effects.h"
 #include "scenes/kits/speech_kit.h"
 #include "scenes/kits/stats_room.h"
 #include "scenes/kits/storytelling_lessons.h"
+#include "scenes/kits/studio_lessons.h"
 #include "scenes/kits/trainer_lessons.h"
 #include "scenes/kits/video_lessons.h"
 #include "scenes/kits/videos.h"
@@ -44,9 +47,9 @@ constexpr SceneRow rows[] = {
     // The base rooms. The listening exercises play a recording to the user and analyse no speech;
     // in a live-feedback room the audience prompts the speaker while they speak.
     {"classroom", base_room, {kits::speech_panel, kits::audience, kits::presentation_aids}},
-    {"crisis_ambush", base_room, {kits::speech_panel, kits::ambush_fade}},
+    {"crisis_ambush", base_room, {kits::speech_panel, kits::ambush_fade, kits::ambush_lesson}},
     {"crisis_family", base_room, {kits::speech_panel, kits::audience, kits::family_briefing, kits::trainer_test_lesson}},
-    {"crisis_press", base_room, {kits::speech_panel, kits::press_intro}},
+    {"crisis_press", base_room, {kits::speech_panel, kits::press_intro, kits::crisis_press_lesson}},
     {"interview_room", base_room, {kits::speech_panel, kits::interview_eye_contact, kits::audience}},
     {"lea_listening1", base_room, {kits::listening_exercise1}},
     {"lea_listening2", base_room, {kits::listening_exercise2}},
@@ -128,7 +131,7 @@ constexpr SceneRow rows[] = {
     {"mind_garden", standalone_scene, {kits::alternating_ambience, kits::mindful_narration}},
     {"mind_lake", standalone_scene, {kits::mindful_narration}},
     {"sales_expo", standalone_scene, {kits::sales_expo_pitches}},
-    {"sales_press_media", standalone_scene},
+    {"sales_press_media", standalone_scene, {kits::press_conf_large_lesson}},
     {"english_ans_questions", standalone_scene, {kits::english_sales_answers}},
     {"english_culture_main", standalone_scene, {kits::spinning_rooms}},
     {"culture_room_cornwall", standalone_scene, {kits::culture_tour}},
@@ -137,16 +140,16 @@ constexpr SceneRow rows[] = {
     {"culture_room_london", standalone_scene, {kits::culture_tour}},
     {"culture_room_ox_camb", standalone_scene, {kits::culture_tour}},
     {"ttt_questions", standalone_scene, {kits::trainer_questions_lesson}},
-    {"crisis_press_setup", standalone_scene},
+    {"crisis_press_setup", standalone_scene, {kits::crisis_press_setup_lesson}},
     {"mws_angry_customer", standalone_scene, {kits::angry_customer_lesson}},
     {"mws_saying_no", standalone_scene, {kits::saying_no_lesson}},
     {"mws_forest", standalone_scene, {kits::mindful_narration}},
     {"mws_lake", standalone_scene, {kits::mindful_narration}},
     {"pbs_story_type", standalone_scene, {kits::story_type_lesson}},
     {"pbs_creating_links", standalone_scene, {kits::creating_links_lesson}},
-    {"media_qtv_studio", standalone_scene},
+    {"media_qtv_studio", standalone_scene, {kits::qtv_lesson}},
     {"media_down_line", standalone_scene, {kits::drifting_camera, kits::down_line_lesson}},
-    {"media_radio", standalone_scene},
+    {"media_radio", standalone_scene, {kits::radio_lesson}},
     {"media_tour", standalone_scene, {kits::media_tour_lesson}},
     {"halvorn", standalone_scene, {kits::halvorn}},
     {"zmc_room", standalone_scene, {kits::zmc_room}},

@@ -124,11 +124,14 @@ TEST(Distractions, EndingTheSeriesAfterTheThirdSoundLeavesTheRestUnplayedForGood
 
 // ---- Flashes ----
 
+// The live press room holds the same press conference room with its crews shown from the start;
+// the press-conference lesson keeps them hidden behind its intro. The intro effect is the crisis
+// press room's own.
 struct PressRoom {
     drive::Driver d;
-    PressRoom() {
-        d.load("crisis_press");
-        EXPECT_TRUE(d.run_until([&] { return d.shown("press_camera1"); }, 10));
+    explicit PressRoom(const char* scene = "voip_room2", const char* ready = "press_camera1") {
+        d.load(scene);
+        EXPECT_TRUE(d.run_until([&] { return d.shown(ready); }, 10));
     }
 };
 
@@ -164,7 +167,7 @@ TEST(PressFlashes, APressPersonFlashesTwiceTheFirstTimeItsAnimationBlendsAndNeve
 }
 
 TEST(PressFlashes, TheIntroRunsBothRowsOfFlashesAtOnceAndFadesTheIntroOut) {
-    PressRoom room;
+    PressRoom room("crisis_press", "press_conference_room");
     std::vector<ShowTimes> flashes;
     for (int i = 0; i < 6; ++i) flashes.push_back({&child(room.d, "press_scene_intro", ("flash" + std::to_string(i)).c_str())});
     auto* intro = child(room.d, "press_scene_intro", "audio_press_intro").get<engine::AudioSource>();

@@ -106,14 +106,18 @@ TEST(Placement, SlotsKeepTheirClipsAcrossScenesUntilOverwritten) {
     EXPECT_EQ(name_of(arrays(d).voice_over[3]), "Distractions4");
     open(d, "lea_eye_contact");
     for (const auto& slot : arrays(d).voice_over) EXPECT_EQ(name_of(slot).rfind("Eye_Contact", 0), 0u) << name_of(slot);
-    // The press rooms only add their scene: the media question sets stay as the last scene left them.
+    // The crisis press room only adds its scene: the media question sets stay as the last scene
+    // left them. The question-set press rooms fill them again.
     open(d, "lea_press_release");
     auto kept = arrays(d).med_q_type_audio3[4];
     ASSERT_NE(kept, nullptr);
-    for (const char* scene : {"media_press", "jox_press"}) {
+    open(d, "crisis_press");
+    EXPECT_EQ(arrays(d).med_q_type_audio3[4], kept);
+    EXPECT_TRUE(d.shown("press_conference_room"));
+    for (const char* scene : {"media_press", "jox_press", "sales_press_media"}) {
+        arrays(d).med_q_type_audio3[4] = nullptr;
         open(d, scene);
-        EXPECT_EQ(arrays(d).med_q_type_audio3[4], kept) << scene;
-        EXPECT_TRUE(d.shown("standing_idle")) << scene;
+        EXPECT_EQ(name_of(arrays(d).med_q_type_audio3[4]), "q_type_audio34") << scene;
     }
     EXPECT_EQ(arrays(d).media_intro_qtv, nullptr);   // never in the studio this run
 }
