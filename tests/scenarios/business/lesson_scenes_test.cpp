@@ -1,4 +1,5 @@
-// Every scene of the networking and recruitment lessons opens on its lesson's first panel.
+// Every scene of the networking, recruitment, interview and pitch lessons opens on its lesson's
+// first panel.
 #include <gtest/gtest.h>
 
 #include "drive/driver.h"
@@ -14,6 +15,11 @@ TEST(BusinessLessonScenes, EachOpensOnItsLessonsFirstPanel) {
         {"net_event", "intro_scene"},       {"lea_networking", "intro_scene"},  {"sales_networking", "intro_scene"},
         {"english_networking", nullptr},    {"net_event2", "canvas_intro"},     {"sales_expo", "canvas_intro"},
         {"rec_skills_quiz", "intro_scene"}, {"rec_ans_int_q", "canvas_intro"},
+        {"int_company", "scene_intro"},     {"interview_room", "scene_desc_obj"}, {"int_general", "scene_desc_obj"},
+        {"classroom", "canvas_intro"},      {"int_classroom", "canvas_intro"},  {"jox_training", "canvas_intro"},
+        {"sales_elevator_pitch", "intro_scene_speeds"},  {"net_elevator_pitch", "intro_scene_speeds"},
+        {"jox_elevator_pitch", "intro_scene_speeds"},    {"sales_elevator_pitch2", "intro_scene_speeds"},
+        {"hip_elevator_pitch", "intro_scene_speeds"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
