@@ -19,7 +19,8 @@ TEST(BusinessLessonScenes, EachOpensOnItsLessonsFirstPanel) {
         {"classroom", "canvas_intro"},      {"int_classroom", "canvas_intro"},  {"jox_training", "canvas_intro"},
         {"sales_elevator_pitch", "intro_scene_speeds"},  {"net_elevator_pitch", "intro_scene_speeds"},
         {"jox_elevator_pitch", "intro_scene_speeds"},    {"sales_elevator_pitch2", "intro_scene_speeds"},
-        {"hip_elevator_pitch", "intro_scene_speeds"},
+        {"hip_elevator_pitch", "intro_scene_speeds"},    {"sales_pitch", "intro_scene"},
+        {"jox_pitch", "intro_scene"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
