@@ -3,6 +3,7 @@
 #include "course/audience/audience_parts.h"
 #include "course/room_effects/room_effects_parts.h"
 #include "live/room/room_parts.h"
+#include "scenarios/business/elevator_arrival.h"
 
 namespace scenes {
 
@@ -10,6 +11,7 @@ void register_content_types() {
     audience::register_content_types();
     room_effects::register_content_types();
     live::register_content_types();
+    business::register_elevator_arrival();
 }
 
 }  // namespace scenes

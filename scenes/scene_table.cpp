@@ -10,12 +10,14 @@
 #include "scenes/kits/custom_questions.h"
 #include "scenes/kits/distractions_lesson.h"
 #include "scenes/kits/down_line_lesson.h"
+#include "scenes/kits/elevator_pitch.h"
 #include "scenes/kits/english_lessons.h"
 #include "scenes/kits/eye_contact_lesson.h"
 #include "scenes/kits/family_briefing.h"
 #include "scenes/kits/guides.h"
 #include "scenes/kits/impromptu_lesson.h"
 #include "scenes/kits/interview_eye_contact.h"
+#include "scenes/kits/interview_rooms.h"
 #include "scenes/kits/intro_lesson.h"
 #include "scenes/kits/listening_exercises.h"
 #include "scenes/kits/live_lobby.h"
@@ -29,6 +31,7 @@
 #include "scenes/kits/press_lessons.h"
 #include "scenes/kits/recruitment_lessons.h"
 #include "scenes/kits/room_effects.h"
+#include "scenes/kits/sales_pitch.h"
 #include "scenes/kits/speech_kit.h"
 #include "scenes/kits/stats_room.h"
 #include "scenes/kits/storytelling_lessons.h"
@@ -46,11 +49,11 @@ constexpr SceneRow rows[] = {
 
     // The base rooms. The listening exercises play a recording to the user and analyse no speech;
     // in a live-feedback room the audience prompts the speaker while they speak.
-    {"classroom", base_room, {kits::speech_panel, kits::audience, kits::presentation_aids}},
+    {"classroom", base_room, {kits::speech_panel, kits::audience, kits::presentation_aids, kits::classroom_intro}},
     {"crisis_ambush", base_room, {kits::speech_panel, kits::ambush_fade, kits::ambush_lesson}},
     {"crisis_family", base_room, {kits::speech_panel, kits::audience, kits::family_briefing, kits::trainer_test_lesson}},
     {"crisis_press", base_room, {kits::speech_panel, kits::press_intro, kits::crisis_press_lesson}},
-    {"interview_room", base_room, {kits::speech_panel, kits::interview_eye_contact, kits::audience}},
+    {"interview_room", base_room, {kits::speech_panel, kits::interview_eye_contact, kits::audience, kits::general_interview}},
     {"lea_listening1", base_room, {kits::listening_exercise1}},
     {"lea_listening2", base_room, {kits::listening_exercise2}},
     {"net_event", base_room, {kits::speech_panel, kits::sound_on_demand, kits::speaking_aids, kits::networking_lesson}},
@@ -61,9 +64,9 @@ constexpr SceneRow rows[] = {
     {"pub_lecture_hall", base_room, {kits::live_feedback_speech_panel, kits::presentation_aids}},
     {"pub_meeting", base_room, {kits::speech_panel, kits::audience, kits::speaking_aids, kits::meeting_lessons}},
     {"pub_theatre", base_room, {kits::live_feedback_speech_panel, kits::audience, kits::presentation_aids}},
-    {"sales_elevator_pitch", base_room, {kits::speech_panel}},
-    {"sales_elevator_pitch2", base_room, {kits::speech_panel}},
-    {"sales_pitch", base_room, {kits::speech_panel, kits::roleplay_aids}},
+    {"sales_elevator_pitch", base_room, {kits::speech_panel, kits::sales_elevator_pitch}},
+    {"sales_elevator_pitch2", base_room, {kits::speech_panel, kits::lift_elevator_pitch}},
+    {"sales_pitch", base_room, {kits::speech_panel, kits::roleplay_aids, kits::sales_pitch_lesson}},
     {"ttt_explain_topic", base_room, {kits::speech_panel, kits::audience, kits::speaking_aids, kits::trainer_explain_lesson}},
 
     // The course variants, in the order of the variant table that names their base rooms.
@@ -124,7 +127,7 @@ constexpr SceneRow rows[] = {
     {"net_impromptu", standalone_scene, {kits::networking_impromptu_lesson}},
     {"pub_distractions", standalone_scene, {kits::distractions_lesson}},
     {"pub_charity", standalone_scene, {kits::charity_video, kits::charity_lesson, kits::speech_panel, kits::audience}},
-    {"int_company", standalone_scene},
+    {"int_company", standalone_scene, {kits::employer_interview}},
     {"int_scenario", standalone_scene, {kits::interview_scenes}},
     {"mind_ally_pally", standalone_scene, {kits::mindful_narration}},
     {"mind_forest", standalone_scene, {kits::mindful_narration}},

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/interviewer_speech.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 
@@ -15,13 +16,6 @@ namespace speech {
 
 // The transcript split at every single space: empty parts count, the one after a trailing space too.
 std::vector<std::string> transcript_parts(const std::string& transcript);
-
-// The interview script on `EventHub` derives from this: it keeps the seconds the interviewer has
-// spoken so far, which the speaking pace leaves out in the interview rooms.
-class InterviewerSpeech : public engine::Component {
-public:
-    float audio_spoken_length = 0;
-};
 
 // Why a speech's results were not stored: the first gate of the storing step that failed.
 enum class StoringGate {
@@ -109,6 +103,8 @@ public:
     void start_stats_record();
     void stop_stats_record();
     void close_speaking_stats();
+    // Between a start and its stop: a speech is in progress.
+    bool speaking() const { return speaking_; }
     void trigger_live_feedback();
     void trigger_live_feedback_info();
     // Timer-called while live prompts run.

@@ -121,9 +121,10 @@ void room_stats_cs::show_pace() {
 // The interviewer's spoken seconds in the two interview rooms; 0 elsewhere.
 float room_stats_cs::interviewer_seconds() {
     if (std::ranges::find(interview_rooms, scenes().active_name()) == std::ranges::end(interview_rooms)) return 0;
-    engine::Object* hub = runtime().find("EventHub");
-    auto* script = hub ? hub->get<InterviewerSpeech>() : nullptr;
-    if (!script) return 0;
+    // Not the first shown "EventHub": a variant's own comes first and holds no script, the base
+    // room's under it does.
+    const auto* script = runtime().find_component<InterviewerSpeech>();
+    if (!script || script->object().name() != interviewer_speech_object) return 0;
     std::ostringstream line;
     line << "Interviewer spoken length: " << script->audio_spoken_length;
     log().info(line.str());

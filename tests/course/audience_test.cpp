@@ -135,7 +135,10 @@ struct SalesPitch {
     engine::Animator* client = nullptr;
     SalesPitch() {
         d.load("sales_pitch");
-        EXPECT_TRUE(d.run_until([&] { return d.shown("male16_Rigmo"); }, 10));
+        // The clients come in with the pitch.
+        EXPECT_TRUE(d.run_until([&] { return d.shown("next_sentence"); }, 10));
+        d.press("next_sentence");
+        EXPECT_TRUE(d.shown("male16_Rigmo"));
         if (engine::Object* o = d.rt().find("male16_Rigmo")) client = o->get<engine::Animator>();
     }
     void quiet_blocks(int n) { d.get<speech::MicrophoneWidget>("MicWidget")->count_q = n; }
@@ -223,7 +226,9 @@ TEST(AudiencePoses, AHeadTurnsByItsQuaternionAndTheTargetAndItsEyesFaceTheRoomsC
 TEST(AudiencePoses, ASeatedClientsEyesRestOnTheViewerWhileItIsInView) {
     drive::Driver d;
     d.load("sales_pitch");
-    ASSERT_TRUE(d.run_until([&] { return d.shown("female15_Rigmo"); }, 10));
+    ASSERT_TRUE(d.run_until([&] { return d.shown("next_sentence"); }, 10));
+    ASSERT_TRUE(d.press("next_sentence"));   // the clients come in with the pitch
+    ASSERT_TRUE(d.shown("female15_Rigmo"));
     d.run_frames(2);
     auto* interest = d.get<audience::ViewInterestAvatar>("female15_Rigmo");
     engine::Transform& eye = interest->Leye->transform();

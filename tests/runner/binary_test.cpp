@@ -75,7 +75,7 @@ TEST(RostravaBinary, RunsTheSalesAudienceExampleToTheSecondSlump) {
     const auto r = rostrava("run --setting user_email=speaker@rostrava.example --seed 1 --script '" + script + "'");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err.find("[error]"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find(script + ": 18 commands ran to the end\n"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(script + ": 19 commands ran to the end\n"), std::string::npos) << r.err;
     const auto client = r.out.find("\"name\": \"male16_Rigmo\",\n   \"parameters\": {\n    \"SitAnimID\": 2\n   },\n   \"states\": [\n    \"slump2\"");
     EXPECT_NE(client, std::string::npos) << r.out.substr(0, 2000);
 }

@@ -93,6 +93,19 @@ TEST(RoomStatsMetrics, TheInterviewRoomsLeaveTheInterviewersTimeOutOfThePace) {
     }
 }
 
+// A variant adds its base room on top of itself: its own "EventHub" comes first and holds no
+// script, the base room's one does.
+TEST(RoomStatsMetrics, TheInterviewersTimeIsReadFromTheEventHubThatHoldsTheScript) {
+    for (const char* scene : {"interview_room", "int_general"}) {
+        SCOPED_TRACE(scene);
+        StatsRoom room(scene);
+        room.d.load_fixture<Interviewer>("EventHub").audio_spoken_length = 60;
+        room.speak(transcript_of_parts(120), 120);
+        ASSERT_TRUE(room.finish());
+        EXPECT_EQ(room.stats().words_per_min, 120);
+    }
+}
+
 TEST(RoomStatsMetrics, TheSpeechLengthReadsMinutesAndSecondsOfOneRoundedTotal) {
     struct Case {
         float seconds;

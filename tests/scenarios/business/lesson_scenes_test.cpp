@@ -1,4 +1,5 @@
-// Every scene of the networking, recruitment, meeting and branching lessons opens on its lesson's first panel.
+// Every scene of the networking, recruitment, meeting, branching, interview and pitch lessons opens
+// on its lesson's first panel.
 #include <gtest/gtest.h>
 
 #include "drive/driver.h"
@@ -16,6 +17,12 @@ TEST(BusinessLessonScenes, EachOpensOnItsLessonsFirstPanel) {
         {"rec_skills_quiz", "intro_scene"}, {"rec_ans_int_q", "canvas_intro"},
         {"english_meeting", "text_intro"},  {"mws_lead_meeting", "text_intro_scene"},
         {"sales_pitch_branch", "intro_panel"}, {"restaurant_questions", "intro_panel"},
+        {"int_company", "scene_intro"},     {"interview_room", "scene_desc_obj"}, {"int_general", "scene_desc_obj"},
+        {"classroom", "canvas_intro"},      {"int_classroom", "canvas_intro"},  {"jox_training", "canvas_intro"},
+        {"sales_elevator_pitch", "intro_scene_speeds"},  {"net_elevator_pitch", "intro_scene_speeds"},
+        {"jox_elevator_pitch", "intro_scene_speeds"},    {"sales_elevator_pitch2", "intro_scene_speeds"},
+        {"hip_elevator_pitch", "intro_scene_speeds"},    {"sales_pitch", "intro_scene"},
+        {"jox_pitch", "intro_scene"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
