@@ -8,6 +8,7 @@
 #include "platform/multiplayer.h"
 #include "platform/runtime/room_link.h"
 #include "platform/runtime/runtime.h"
+#include "platform/voice_chat.h"
 
 namespace rooms {
 namespace {
@@ -155,6 +156,22 @@ public:
 
     void listen(engine::Component& owner, RoomListener& listener) override {
         listeners_.push_back({owner.object().weak_from_this(), &listener});
+    }
+
+    void send_voice(std::span<const std::uint8_t> frame) override {
+        if (!in_room() || frame.empty() || frame.size() > voice::frame_byte_limit) return;
+        link_->send(wire::bytes_frame("voice", frame));
+    }
+
+    void set_voice_receiver(VoiceReceiver receiver) override { voice_receiver_ = std::move(receiver); }
+
+    std::vector<engine::Object*> spawns_of(int actor) const override {
+        std::vector<engine::Object*> out;
+        for (const auto& [id, s] : spawns_) {
+            auto o = s.object.lock();
+            if (s.owner == actor && o && !o->marked_for_destroy()) out.push_back(o.get());
+        }
+        return out;
     }
 
     void attach(NetworkView& view) override { views_.push_back(&view); }
@@ -310,6 +327,7 @@ private:
             return;
         case wire::data_bytes:
             if (frame->type == "call") on_call(frame->body);
+            else if (frame->type == "voice") on_voice(frame->body);
             return;
         case wire::data:
             on_message(frame->type, frame->body);
@@ -594,6 +612,27 @@ private:
         route_call(*call);
     }
 
+    // Voice is for now: nothing of it waits for a scene, and a frame of someone who is not (or
+    // no longer) a member, or of this client itself, is nobody's to play.
+    void on_voice(const wire::Bytes& bytes) {
+        std::size_t offset = 0;
+        auto stamp = wire::unpack(bytes, offset);
+        auto sender = stamp ? wire::as_int(&stamp->get()) : std::nullopt;
+        const std::size_t size = bytes.size() - std::min(offset, bytes.size());
+        if (!sender || size == 0 || size > voice::frame_byte_limit) {
+            rt_.log().warning("a voice frame that cannot be read was dropped");
+            return;
+        }
+        if (*sender == local_actor_ || !members_.count(static_cast<int>(*sender))) {
+            rt_.log().warning("a voice frame of actor " + std::to_string(*sender) + ", who is not a member, was dropped");
+            return;
+        }
+        if (awaiting_ || !voice_receiver_) return;
+        const auto sender_actor = static_cast<int>(*sender);
+        auto receiver = voice_receiver_;
+        rt_.guard([&] { receiver(sender_actor, std::span<const std::uint8_t>(bytes).subspan(offset)); });
+    }
+
     // A call waits while this client loads the sender's scene and is dropped once that scene
     // is past.
     void route_call(const wire::StampedCall& c) {
@@ -655,6 +694,7 @@ private:
 
     std::vector<ListenerEntry> listeners_;
     std::vector<NetworkView*> views_;
+    VoiceReceiver voice_receiver_;
 };
 
 }  // namespace
