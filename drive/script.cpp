@@ -210,6 +210,21 @@ std::optional<std::string> expect_position(Context& c, const Args& a) {
     return "it is at (" + number_text(at.x) + ", " + number_text(at.y) + ", " + number_text(at.z) + ")";
 }
 
+int count_shown(const engine::Object& o, std::string_view name) {
+    if (!o.shown() || o.marked_for_destroy()) return 0;
+    int n = o.name() == name ? 1 : 0;
+    for (const engine::Object* c : o.children()) n += count_shown(*c, name);
+    return n;
+}
+
+// How many shown objects carry a name (the rows of a list, the members of a room).
+std::optional<std::string> expect_count(Context& c, const Args& a) {
+    int n = 0;
+    for (const engine::Object* r : c.d.rt().roots()) n += count_shown(*r, a[0]);
+    if (n == *number<int>(a[1])) return std::nullopt;
+    return std::to_string(n) + " shown objects are named " + as_written(a[0]);
+}
+
 // Lets frames pass until the expectation holds, for at most the seconds given last.
 Handler waiting_for(Handler expectation) {
     return [expectation](Context& c, const Args& a) -> std::optional<std::string> {
@@ -244,12 +259,15 @@ const std::vector<CommandSpec>& commands() {
         {"expect animation", "expect animation NAME STATE", {Arg::word, Arg::word}, expect_animation},
         {"expect position", "expect position NAME X Y Z", {Arg::word, Arg::number, Arg::number, Arg::number},
          expect_position},
+        {"expect count", "expect count NAME N", {Arg::word, Arg::count}, expect_count},
         {"wait-for shown", "wait-for shown NAME SECONDS", {Arg::word, Arg::seconds}, waiting_for(expect_shown)},
         {"wait-for hidden", "wait-for hidden NAME SECONDS", {Arg::word, Arg::seconds}, waiting_for(expect_hidden)},
         {"wait-for scene", "wait-for scene NAME SECONDS", {Arg::word, Arg::seconds}, waiting_for(expect_scene)},
         {"wait-for page", "wait-for page NAME K SECONDS", {Arg::word, Arg::count, Arg::seconds}, waiting_for(expect_page)},
         {"wait-for text", "wait-for text NAME \"TEXT\" SECONDS", {Arg::word, Arg::word, Arg::seconds},
          waiting_for(expect_text)},
+        {"wait-for count", "wait-for count NAME N SECONDS", {Arg::word, Arg::count, Arg::seconds},
+         waiting_for(expect_count)},
         {"dump", "dump", {},
          [](Context& c, const Args&) { c.out << c.d.dump() << "\n" << std::flush; return std::nullopt; }},
     };

@@ -2,14 +2,18 @@
 // the hook that makes a spawned object from its template.
 #include "host/host.h"
 #include "platform/real/room_service.h"
+#include "platform/resources.h"
 
 namespace host {
 namespace {
 
-// Spawns are made from the built-in object templates once those exist; until then a spawned
-// object is a bare object (named by the client) that carries the view and the pose.
+// Spawns are made from the built-in object templates ("voip/avatar3"); a runtime without built-in
+// resources has none to make.
 rooms::TemplateFactory spawn_templates() {
-    return [](engine::Runtime& rt, std::string_view path) { return &rt.create(std::string(path)); };
+    return [](engine::Runtime& rt, std::string_view path) -> engine::Object* {
+        const engine::Resources* resources = engine::find_resources(rt);
+        return resources ? resources->create(rt, path) : nullptr;
+    };
 }
 
 }  // namespace

@@ -91,6 +91,9 @@ public:
     // When on, this client loads every scene the master loads, and a late joiner the current one.
     virtual void set_automatically_sync_scene(bool on) = 0;
     virtual bool automatically_sync_scene() const = 0;
+    // Narrows the scenes this client follows: a master's load of any other is not followed, and
+    // the client leaves the room rather than stay behind in it. Unset, it follows every scene.
+    virtual void set_followed_scenes(std::function<bool(std::string_view scene)> follows) = 0;
 
     // The room-listing lobby: rooms are only ever joined by name, so it asks the server nothing.
     virtual void join_lobby() = 0;

@@ -15,6 +15,7 @@ void course_variant(engine::SceneBuilder& s, const SceneKits& own);
 void standalone_scene(engine::SceneBuilder& s, const SceneKits& own);
 void anxiety_room(engine::SceneBuilder& s, const SceneKits& own);
 void live_room(engine::SceneBuilder& s, const SceneKits& own);
+void voip_room(engine::SceneBuilder& s, const SceneKits& own);
 
 // The start-up scene's row alone, for a registry that stands other scenes beside it.
 void register_intro_scene(engine::SceneRegistry& reg);

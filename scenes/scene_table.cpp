@@ -155,11 +155,11 @@ constexpr SceneRow rows[] = {
 
     // Live training: the lobby and the networked rooms that the group moves between.
     {"voip_lobby", live_room, {kits::live_lobby}},
-    {"voip_room1", live_room},
-    {"voip_room2", live_room},
-    {"voip_room3", live_room},
-    {"voip_room4", live_room},
-    {"voip_room5", live_room},
+    {"voip_room1", voip_room},
+    {"voip_room2", voip_room},
+    {"voip_room3", voip_room},
+    {"voip_room4", voip_room},
+    {"voip_room5", voip_room},
 };
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <array>
 
+#include "live/leave_for_main_room.h"
 #include "live/live_audio/live_audio_writer.h"
 #include "live/lobby/player_list_entry2.h"
+#include "live/room/live_rooms.h"
 #include "platform/files.h"
 #include "platform/settings.h"
 
@@ -23,6 +25,7 @@ std::string edit_name_label(const std::string& name) {
 
 void LobbyMainPanel_voip::wake() {
     mp().set_automatically_sync_scene(true);
+    mp().set_followed_scenes([](std::string_view scene) { return live_room_named(scene) != nullptr; });
     mp().listen(*this, *this);
     check_name_entered();
 }
@@ -107,13 +110,7 @@ void LobbyMainPanel_voip::connect_user_again() {
     connect_button->set_active(false);
 }
 
-void LobbyMainPanel_voip::exit_room_fn() { start(exit_room_cor()); }
-
-engine::Routine LobbyMainPanel_voip::exit_room_cor() {
-    mp().disconnect();
-    while (mp().is_connected()) co_await engine::next_frame();
-    scenes().load("main_room_1");
-}
+void LobbyMainPanel_voip::exit_room_fn() { start(leave_for_main_room(mp(), scenes())); }
 
 void LobbyMainPanel_voip::LocalPlayerPropertiesUpdated() { show_start_button(); }
 

@@ -60,7 +60,6 @@ private:
     rooms::Multiplayer& mp() const { return service<rooms::Multiplayer>(); }
     void add_row(const rooms::Player& p, bool read_ready);
     void show_start_button();
-    engine::Routine exit_room_cor();
 };
 
 // The text of the edit-name label for a stored display name.

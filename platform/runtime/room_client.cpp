@@ -81,6 +81,7 @@ public:
     const std::string& nickname() const override { return nickname_; }
     void set_automatically_sync_scene(bool on) override { sync_scene_ = on; }
     bool automatically_sync_scene() const override { return sync_scene_; }
+    void set_followed_scenes(std::function<bool(std::string_view)> follows) override { follows_ = std::move(follows); }
 
     void join_lobby() override { in_lobby_ = true; }
     void leave_lobby() override { in_lobby_ = false; }
@@ -489,6 +490,11 @@ private:
             loaded_seq_ = seq;
             return;
         }
+        if (follows_ && !follows_(name)) {
+            rt_.log().warning("the master's load of \"" + name + "\" was not followed: this client leaves the room");
+            leave_room();
+            return;
+        }
         awaiting_ = Awaited{name, seq, rt_.time().frame};
         rt_.scenes().load(name);
     }
@@ -672,6 +678,7 @@ private:
     ClientState state_ = ClientState::disconnected;
     std::string nickname_;
     bool sync_scene_ = false;
+    std::function<bool(std::string_view)> follows_;
     bool in_lobby_ = false;
     bool creating_ = false;
     bool socket_open_ = false;

@@ -313,3 +313,23 @@ TEST_F(ScriptRun, WaitsForWhatComesLaterAndChecksPositions) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScriptRun, CountsTheShownObjectsOfAName) {
+    d.load_fixture<ShowsLater>("rows", [&](ShowsLater& c) {
+        d.rt().create("row", &c.object()).set_active(false);
+        d.rt().create("row", &c.object());
+    });
+    d.rt().create("row").set_active(false);
+    run(R"(
+        expect count row 1
+        wait-for count row 2 1
+        expect count nothing 0
+    )");
+    EXPECT_NE(failure("expect count row 3").find("2 shown objects are named \"row\""), std::string::npos);
+    EXPECT_NE(failure("wait-for count row 3 0.1").find("not within 0.1 s: 2 shown objects"), std::string::npos);
+    EXPECT_THROW(drive::parse_script("expect count row -1"), ScriptFailure);
+}
+
+}  // namespace
