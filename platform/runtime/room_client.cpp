@@ -589,10 +589,11 @@ private:
     void relay_poses() {
         if (!in_room() || rt_.time().exact_time < next_pose_at_) return;
         next_pose_at_ = rt_.time().exact_time + pose_period;
-        for (const auto& [id, s] : spawns_) {
+        for (const auto& [spawn_id, s] : spawns_) {
             if (s.owner != local_actor_) continue;
             auto o = s.object.lock();
             if (!o) continue;
+            const std::uint64_t id = spawn_id;   // a lambda may not name a structured binding in clang 14
             const auto* view = o->get<NetworkView>();
             engine::Object* bone = view && !view->synced_bone.empty() ? o->child(view->synced_bone) : nullptr;
             send_message("pose", [&](wire::Packer& p) {
