@@ -264,6 +264,7 @@ const std::vector<CommandSpec>& commands() {
         {"wait-for hidden", "wait-for hidden NAME SECONDS", {Arg::word, Arg::seconds}, waiting_for(expect_hidden)},
         {"wait-for scene", "wait-for scene NAME SECONDS", {Arg::word, Arg::seconds}, waiting_for(expect_scene)},
         {"wait-for page", "wait-for page NAME K SECONDS", {Arg::word, Arg::count, Arg::seconds}, waiting_for(expect_page)},
+        {"wait-for log", "wait-for log \"TEXT\" SECONDS", {Arg::word, Arg::seconds}, waiting_for(expect_log)},
         {"wait-for text", "wait-for text NAME \"TEXT\" SECONDS", {Arg::word, Arg::word, Arg::seconds},
          waiting_for(expect_text)},
         {"wait-for count", "wait-for count NAME N SECONDS", {Arg::word, Arg::count, Arg::seconds},
