@@ -104,7 +104,10 @@ void spawn_avatar::on_swap_positions_broadcast(const rooms::CallInfo& info, int 
     if (me != selected && me != initiator) return;
     const int new_seat = me == selected ? initiator_seat : selected_seat;
     claim_seat(new_seat);
-    if (room_ && seat_ >= 0) sit(new_seat);
+    if (!room_ || seat_ < 0) return;
+    // A swap takes the master out of the lead chair, for everyone.
+    lead_avatar_return_switch();
+    sit(new_seat);
 }
 
 void spawn_avatar::lead_avatar_switch() {

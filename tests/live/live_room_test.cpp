@@ -20,7 +20,7 @@ TEST(LiveRoom, ThreeMembersSitAtTheirSeatsAndEveryAvatarIsNamedEverywhere) {
     // Two members pick the same avatar; the third's avatar number corrects its height.
     Meeting m({{"ana@rostrava.example", "ana@rostrava.example", 3}, {"Bo Chen", "bo@rostrava.example", 1},
                {"cy", "cy@rostrava.example", 3}});
-    ASSERT_TRUE(m.run_until([&] { return m.all_shown("Text_name1") && m.all_shown("Text_name2") && m.all_shown("Text_name3"); }));
+    ASSERT_TRUE(m.run_until([&] { return m.named(3); }));
     const int avatars[] = {3, 1, 3};
     const char* tags[] = {"ana", "Bo Chen", "cy"};
     for (std::size_t i = 0; i < 3; ++i) {
@@ -110,7 +110,7 @@ TEST(LiveRoom, CallsFromTheWrongSenderAreDroppedAndLogged) {
          "lead_avatar_switch_main from actor 2 was dropped: only the master sends it"},
     };
     Meeting m({{"ana", "ana@rostrava.example", 1}, {"bo", "bo@rostrava.example", 2}, {"cy", "cy@rostrava.example", 3}});
-    ASSERT_TRUE(m.run_until([&] { return m.all_shown("Text_name3"); }));
+    ASSERT_TRUE(m.run_until([&] { return m.named(3); }));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         c.send(m);

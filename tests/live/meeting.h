@@ -95,6 +95,12 @@ public:
         }
         return true;
     }
+    // Whether each of the first `n` members shows the name tags of actors 1 to `n`.
+    bool named(std::size_t n) {
+        for (std::size_t actor = 1; actor <= n; ++actor)
+            if (!first_show(n, "Text_name" + std::to_string(actor))) return false;
+        return true;
+    }
 
     const std::string id = "meeting";
 
