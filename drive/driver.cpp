@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/animation.h"
+#include "platform/pdf_viewer.h"
 
 namespace drive {
 
@@ -113,12 +114,18 @@ nlohmann::json animator_entry(const std::string& name, const engine::Animator& a
     return {{"name", name}, {"states", states}, {"parameters", parameters}};
 }
 
+// The file a PDF viewer shows, its page (from 1; 0 with no document) and page count.
+nlohmann::json viewer_entry(const std::string& name, const engine::PdfViewer& v) {
+    return {{"name", name}, {"file", v.file_path}, {"page", v.loaded() ? v.current_page() + 1 : 0}, {"pages", v.page_count()}};
+}
+
 }  // namespace
 
 std::string Driver::dump() const {
     using nlohmann::json;
     json shown_objects = json::array();
     json animators = json::array();
+    json viewers = json::array();
     std::function<void(const engine::Object&)> walk = [&](const engine::Object& o) {
         if (!o.shown()) return;
         json entry{{"name", o.name()}};
@@ -126,6 +133,7 @@ std::string Driver::dump() const {
         else if (auto* f = o.get<engine::InputField>()) entry["text"] = f->text();
         shown_objects.push_back(entry);
         if (auto* a = o.get<engine::Animator>()) animators.push_back(animator_entry(o.name(), *a));
+        if (auto* v = o.get<engine::PdfViewer>()) viewers.push_back(viewer_entry(o.name(), *v));
         for (const engine::Object* c : o.children()) walk(*c);
     };
     for (const engine::Object* r : rt().roots()) walk(*r);
@@ -135,7 +143,7 @@ std::string Driver::dump() const {
         std::visit([&](const auto& x) { slot = x; }, v);
     }
     // A shown text may hold what a user typed, bytes that are not UTF-8 among them.
-    return json{{"scene", rt().scenes().active_name()}, {"shown", shown_objects}, {"animators", animators}, {"settings", settings}}
+    return json{{"scene", rt().scenes().active_name()}, {"shown", shown_objects}, {"animators", animators}, {"pdf_viewers", viewers}, {"settings", settings}}
         .dump(1, ' ', false, json::error_handler_t::replace);
 }
 

@@ -122,6 +122,18 @@ std::optional<std::string> page(Context& c, const Args& a) {
     return error;
 }
 
+// The page a shown PDF viewer shows, counted from 1.
+std::optional<std::string> expect_page(Context& c, const Args& a) {
+    const engine::Object* o = c.d.rt().find(a[0]);
+    if (!o) return absent(c.d, a[0]);
+    const auto* viewer = o->get<engine::PdfViewer>();
+    if (!viewer) return as_written(a[0]) + " is not a PDF viewer";
+    if (!viewer->loaded()) return as_written(a[0]) + " shows no document";
+    const int shown = viewer->current_page() + 1;
+    if (shown == *number<int>(a[1])) return std::nullopt;
+    return "it shows page " + std::to_string(shown) + " of " + std::to_string(viewer->page_count());
+}
+
 std::optional<std::string> expect_shown(Context& c, const Args& a) {
     if (c.d.shown(a[0])) return std::nullopt;
     return absent(c.d, a[0]);
@@ -242,6 +254,7 @@ const std::vector<CommandSpec>& commands() {
         {"expect text", "expect text NAME \"TEXT\"", {Arg::word, Arg::word}, expect_text},
         {"expect setting", "expect setting KEY VALUE", {Arg::word, Arg::word}, expect_setting},
         {"expect scene", "expect scene NAME", {Arg::word}, expect_scene},
+        {"expect page", "expect page NAME K", {Arg::word, Arg::count}, expect_page},
         {"expect log", "expect log \"TEXT\"", {Arg::word}, expect_log},
         {"expect animation", "expect animation NAME STATE", {Arg::word, Arg::word}, expect_animation},
         {"expect position", "expect position NAME X Y Z", {Arg::word, Arg::number, Arg::number, Arg::number},
@@ -250,6 +263,8 @@ const std::vector<CommandSpec>& commands() {
         {"wait-for shown", "wait-for shown NAME SECONDS", {Arg::word, Arg::seconds}, waiting_for(expect_shown)},
         {"wait-for hidden", "wait-for hidden NAME SECONDS", {Arg::word, Arg::seconds}, waiting_for(expect_hidden)},
         {"wait-for scene", "wait-for scene NAME SECONDS", {Arg::word, Arg::seconds}, waiting_for(expect_scene)},
+        {"wait-for page", "wait-for page NAME K SECONDS", {Arg::word, Arg::count, Arg::seconds}, waiting_for(expect_page)},
+        {"wait-for log", "wait-for log \"TEXT\" SECONDS", {Arg::word, Arg::seconds}, waiting_for(expect_log)},
         {"wait-for text", "wait-for text NAME \"TEXT\" SECONDS", {Arg::word, Arg::word, Arg::seconds},
          waiting_for(expect_text)},
         {"wait-for count", "wait-for count NAME N SECONDS", {Arg::word, Arg::count, Arg::seconds},

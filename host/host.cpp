@@ -9,6 +9,7 @@
 #include "platform/sim/asset_bundles_media_host.h"
 #include "platform/sim/media_host_files.h"
 #include "platform/resources.h"
+#include "platform/voice_chat.h"
 #include "scenes/content_types.h"
 #include "scenes/registry.h"
 
@@ -82,6 +83,7 @@ Host::Host(Options options) : dt_(options.dt) {
     if (web_) web_->on_get(rt_->config().connectivity_test_url, web::sim::Response::text("ok"));
     if (options.recognizer != Recognizer::scripted) install_real_recognizer(options.recognizer);
     install_room_client(std::move(options.room_hub));
+    voice::install_voice_chat(*rt_);
     if (!options.microphone_wav.empty())
         if (auto fed = mic_->feed_file(options.microphone_wav); !fed) throw StartError(fed.error);
 }

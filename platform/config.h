@@ -34,6 +34,8 @@ struct Config {
     // The live-training room service, "http://HOST:PORT"; empty: the simulated one.
     std::string room_service_url;
     float web_timeout_seconds = 30;
+    // Both diagnostic flags of the voice chat's capture at start (the live-audio recording).
+    bool voice_chat_recording = false;
 
     static Config from_json_text(std::string_view text);  // throws ConfigError
     static Config from_file(const std::filesystem::path& file);  // throws ConfigError

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -129,6 +130,14 @@ public:
     virtual engine::Object* spawn(std::string template_path, engine::Vec3 position, engine::Quat rotation) = 0;
 
     virtual void listen(engine::Component& owner, RoomListener& listener) = 0;
+
+    // Voice frames go to every other member; the ones they send reach the receiver with the
+    // sender's actor as the server stamped it, from current members only. Dropped outside a room.
+    using VoiceReceiver = std::function<void(int actor, std::span<const std::uint8_t> frame)>;
+    virtual void send_voice(std::span<const std::uint8_t> frame) = 0;
+    virtual void set_voice_receiver(VoiceReceiver receiver) = 0;
+    // The objects a member spawned that this client shows, in spawn order.
+    virtual std::vector<engine::Object*> spawns_of(int actor) const = 0;
 
     // Used by NetworkView.
     virtual void attach(NetworkView& view) = 0;

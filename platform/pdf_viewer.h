@@ -44,6 +44,15 @@ public:
 
 enum class PdfFileSource { none, local_path };
 
+// What a slide screen's viewer adds to the PDF viewer: it lists the data folder's decks and opens
+// the one at the stored `presentation_num`. The live rooms reload their viewers through it.
+class DeckListing {
+public:
+    virtual ~DeckListing() = default;
+    virtual void get_slides_location() = 0;
+    virtual void set_file_path() = 0;
+};
+
 class PdfViewer : public Component {
 public:
     PdfFileSource file_source = PdfFileSource::none;

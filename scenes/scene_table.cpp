@@ -32,6 +32,7 @@
 #include "scenes/kits/recruitment_lessons.h"
 #include "scenes/kits/room_effects.h"
 #include "scenes/kits/sales_pitch.h"
+#include "scenes/kits/shared_slides.h"
 #include "scenes/kits/speech_kit.h"
 #include "scenes/kits/stats_room.h"
 #include "scenes/kits/storytelling_lessons.h"
@@ -39,6 +40,7 @@
 #include "scenes/kits/trainer_lessons.h"
 #include "scenes/kits/video_lessons.h"
 #include "scenes/kits/videos.h"
+#include "scenes/kits/voip_feedback_panel.h"
 
 namespace scenes {
 namespace {
@@ -172,11 +174,11 @@ constexpr SceneRow rows[] = {
 
     // Live training: the lobby and the networked rooms that the group moves between.
     {"voip_lobby", live_room, {kits::live_lobby}},
-    {"voip_room1", voip_room},
-    {"voip_room2", voip_room},
-    {"voip_room3", voip_room},
-    {"voip_room4", voip_room},
-    {"voip_room5", voip_room},
+    {"voip_room1", voip_room, {kits::shared_slides, kits::voip_feedback_panel}},
+    {"voip_room2", voip_room, {kits::shared_slides, kits::voip_feedback_panel}},
+    {"voip_room3", voip_room, {kits::shared_slides, kits::voip_feedback_panel}},
+    {"voip_room4", voip_room, {kits::shared_slides_two_screens, kits::voip_feedback_panel}},
+    {"voip_room5", voip_room, {kits::shared_slides, kits::voip_feedback_panel}},
 };
 
 }  // namespace

@@ -12,6 +12,7 @@ export const limits = {
   nameLength: 64,
   properties: 32,
   members: 6,
+  voiceFrame: 4096,
 };
 
 const idPattern = /^[A-Za-z0-9_-]{1,32}$/;
@@ -68,6 +69,7 @@ export class MeetingRoom extends Room {
     this.onMessage("scene", (client, message) => this.loadScene(client, message));
     this.onMessage("flags", (client, message) => this.setFlags(client, message));
     this.onMessageBytes("call", (client, bytes) => this.call(client, bytes));
+    this.onMessageBytes("voice", (client, bytes) => this.voice(client, bytes));
     this.onMessage("*", (client, type) => this.refuse(client, `an unknown message "${String(type).slice(0, 40)}"`));
     log(`created ${id}`);
   }
@@ -219,12 +221,25 @@ export class MeetingRoom extends Room {
     const member = this.sender(client);
     if (!member) return;
     if (!(bytes instanceof Uint8Array) || bytes.length === 0) return this.refuse(client, "an empty call");
-    const stamp = packr.pack(member.actor);
-    const stamped = new Uint8Array(stamp.length + bytes.length);
-    stamped.set(stamp, 0);
-    stamped.set(bytes, stamp.length);
-    this.broadcastBytes("call", stamped, {});
+    this.broadcastBytes("call", stamped(member, bytes), {});
   }
+
+  // A voice frame goes to the others only, stamped as a call is.
+  voice(client, bytes) {
+    const member = this.sender(client);
+    if (!member) return;
+    if (!(bytes instanceof Uint8Array) || bytes.length === 0) return this.refuse(client, "an empty voice frame");
+    if (bytes.length > limits.voiceFrame) return this.refuse(client, "a voice frame larger than 4 KiB");
+    this.broadcastBytes("voice", stamped(member, bytes), { except: client });
+  }
+}
+
+function stamped(member, bytes) {
+  const stamp = packr.pack(member.actor);
+  const out = new Uint8Array(stamp.length + bytes.length);
+  out.set(stamp, 0);
+  out.set(bytes, stamp.length);
+  return out;
 }
 
 // A reader that went away must not end the server.

@@ -10,12 +10,12 @@
 
 namespace course {
 
-class SlideDeckViewer : public engine::PdfViewer {
+class SlideDeckViewer : public engine::PdfViewer, public engine::DeckListing {
 public:
     std::vector<std::string> get_files_from_folder;
 
-    void get_slides_location();
-    void set_file_path();
+    void get_slides_location() override;
+    void set_file_path() override;
 
 protected:
     void viewer_woken() override { get_slides_location(); }

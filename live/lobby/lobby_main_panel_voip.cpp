@@ -3,6 +3,7 @@
 #include <array>
 
 #include "live/leave_for_main_room.h"
+#include "live/live_audio/live_audio_writer.h"
 #include "live/lobby/player_list_entry2.h"
 #include "live/room/live_rooms.h"
 #include "platform/files.h"
@@ -35,7 +36,8 @@ void LobbyMainPanel_voip::begin() {
     else if (settings().has("user_email")) mp().set_nickname(settings().get_string("user_email"));
     else mp().set_nickname("Unknown");
     mp().connect();
-    engine::remove_logged(runtime().data_folder() / "voip_audio", log());
+    engine::remove_logged(live_audio_folder(runtime().data_folder()), log());
+    live_audio_writer(runtime());
 }
 
 void LobbyMainPanel_voip::frame() {

@@ -18,6 +18,8 @@ bool fits<std::string>(const json& v) { return v.is_string(); }
 template <>
 bool fits<float>(const json& v) { return v.is_number(); }
 template <>
+bool fits<bool>(const json& v) { return v.is_boolean(); }
+template <>
 bool fits<std::vector<std::string>>(const json& v) {
     return v.is_array() && std::all_of(v.begin(), v.end(), [](const json& e) { return e.is_string(); });
 }
@@ -30,6 +32,7 @@ template <class T>
 const char* type_name();
 template <> const char* type_name<std::string>() { return "a string"; }
 template <> const char* type_name<float>() { return "a number"; }
+template <> const char* type_name<bool>() { return "true or false"; }
 template <> const char* type_name<std::vector<std::string>>() { return "a list of strings"; }
 template <> const char* type_name<std::map<std::string, std::vector<std::string>>>() {
     return "an object of string lists";
@@ -65,6 +68,7 @@ const std::vector<Field>& fields() {
         field("bundle_extension", &Config::bundle_extension),
         field("room_service_url", &Config::room_service_url),
         field("web_timeout_seconds", &Config::web_timeout_seconds),
+        field("voice_chat_recording", &Config::voice_chat_recording),
     };
     return table;
 }

@@ -8,6 +8,7 @@
 #include "platform/multiplayer.h"
 #include "platform/runtime/room_link.h"
 #include "platform/runtime/runtime.h"
+#include "platform/voice_chat.h"
 
 namespace rooms {
 namespace {
@@ -156,6 +157,22 @@ public:
 
     void listen(engine::Component& owner, RoomListener& listener) override {
         listeners_.push_back({owner.object().weak_from_this(), &listener});
+    }
+
+    void send_voice(std::span<const std::uint8_t> frame) override {
+        if (!in_room() || frame.empty() || frame.size() > voice::frame_byte_limit) return;
+        link_->send(wire::bytes_frame("voice", frame));
+    }
+
+    void set_voice_receiver(VoiceReceiver receiver) override { voice_receiver_ = std::move(receiver); }
+
+    std::vector<engine::Object*> spawns_of(int actor) const override {
+        std::vector<engine::Object*> out;
+        for (const auto& [id, s] : spawns_) {
+            auto o = s.object.lock();
+            if (s.owner == actor && o && !o->marked_for_destroy()) out.push_back(o.get());
+        }
+        return out;
     }
 
     void attach(NetworkView& view) override { views_.push_back(&view); }
@@ -311,6 +328,7 @@ private:
             return;
         case wire::data_bytes:
             if (frame->type == "call") on_call(frame->body);
+            else if (frame->type == "voice") on_voice(frame->body);
             return;
         case wire::data:
             on_message(frame->type, frame->body);
@@ -576,6 +594,7 @@ private:
             const auto& id = spawn_id;  // clang 14 cannot capture a structured binding
             auto o = s.object.lock();
             if (!o) continue;
+            const std::uint64_t id = spawn_id;   // a lambda may not name a structured binding in clang 14
             const auto* view = o->get<NetworkView>();
             engine::Object* bone = view && !view->synced_bone.empty() ? o->child(view->synced_bone) : nullptr;
             send_message("pose", [&](wire::Packer& p) {
@@ -599,6 +618,27 @@ private:
             return;
         }
         route_call(*call);
+    }
+
+    // Voice is for now: nothing of it waits for a scene, and a frame of someone who is not (or
+    // no longer) a member, or of this client itself, is nobody's to play.
+    void on_voice(const wire::Bytes& bytes) {
+        std::size_t offset = 0;
+        auto stamp = wire::unpack(bytes, offset);
+        auto sender = stamp ? wire::as_int(&stamp->get()) : std::nullopt;
+        const std::size_t size = bytes.size() - std::min(offset, bytes.size());
+        if (!sender || size == 0 || size > voice::frame_byte_limit) {
+            rt_.log().warning("a voice frame that cannot be read was dropped");
+            return;
+        }
+        if (*sender == local_actor_ || !members_.count(static_cast<int>(*sender))) {
+            rt_.log().warning("a voice frame of actor " + std::to_string(*sender) + ", who is not a member, was dropped");
+            return;
+        }
+        if (awaiting_ || !voice_receiver_) return;
+        const auto sender_actor = static_cast<int>(*sender);
+        auto receiver = voice_receiver_;
+        rt_.guard([&] { receiver(sender_actor, std::span<const std::uint8_t>(bytes).subspan(offset)); });
     }
 
     // A call waits while this client loads the sender's scene and is dropped once that scene
@@ -663,6 +703,7 @@ private:
 
     std::vector<ListenerEntry> listeners_;
     std::vector<NetworkView*> views_;
+    VoiceReceiver voice_receiver_;
 };
 
 }  // namespace

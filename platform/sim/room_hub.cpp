@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/runtime/runtime.h"
+#include "platform/voice_chat.h"
 
 namespace rooms::sim {
 
@@ -274,23 +275,25 @@ void RoomHub::receive(HubSocket& from, std::span<const std::uint8_t> bytes) {
         if (m->actor) handle_data(*room, *m, frame->type, frame->body);
         return;
     case wire::data_bytes:
-        if (!m->actor) return;
-        if (frame->type != "call") {
-            refuse(*room, *m, "an unknown message \"" + frame->type.substr(0, 40) + "\"");
-        } else if (frame->body.empty()) {
-            refuse(*room, *m, "an empty call");
-        } else {
-            // The call's bytes go on as they came, behind the sender's actor as the hub knows it.
-            msgpack::sbuffer stamp;
-            Packer(stamp).pack(m->actor);
-            wire::Bytes stamped(stamp.data(), stamp.data() + stamp.size());
-            stamped.insert(stamped.end(), frame->body.begin(), frame->body.end());
-            broadcast(*room, wire::bytes_frame("call", stamped));
-        }
+        if (m->actor) relay_bytes(*room, *m, frame->type, frame->body);
         return;
     default:
         refuse(*room, *m, "a frame of an unknown kind");
     }
+}
+
+// Calls and voice frames go on as they came, behind the sender's actor as the hub knows it; a
+// call reaches its sender too, a voice frame only the others.
+void RoomHub::relay_bytes(Room& room, Member& m, const std::string& type, const wire::Bytes& body) {
+    const bool voice = type == "voice";
+    if (!voice && type != "call") return refuse(room, m, "an unknown message \"" + type.substr(0, 40) + "\"");
+    if (body.empty()) return refuse(room, m, voice ? "an empty voice frame" : "an empty call");
+    if (voice && body.size() > voice::frame_byte_limit) return refuse(room, m, "a voice frame larger than 4 KiB");
+    msgpack::sbuffer stamp;
+    Packer(stamp).pack(m.actor);
+    wire::Bytes stamped(stamp.data(), stamp.data() + stamp.size());
+    stamped.insert(stamped.end(), body.begin(), body.end());
+    broadcast(room, wire::bytes_frame(type, stamped), voice ? m.socket : nullptr);
 }
 
 void RoomHub::handle_data(Room& room, Member& m, const std::string& type, const wire::Bytes& body) {

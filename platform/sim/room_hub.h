@@ -67,6 +67,7 @@ private:
     void join(Room& room, Member& m);
     void leave(Room& room, HubSocket& socket, const std::string& problem);
     void handle_data(Room& room, Member& m, const std::string& type, const wire::Bytes& body);
+    void relay_bytes(Room& room, Member& m, const std::string& type, const wire::Bytes& body);
     void broadcast(Room& room, const wire::Bytes& frame, const HubSocket* except = nullptr);
     void refuse(Room& room, const Member& m, const std::string& what);
     void log(std::string line) { events_.push_back(std::move(line)); }

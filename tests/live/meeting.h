@@ -2,6 +2,7 @@
 // first creates it, the others join in order, all mark themselves ready and the master starts.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,17 @@ public:
         return true;
     }
     bool run_until(const std::function<bool()>& pred, float seconds = 5) { return members_.run_until(pred, seconds); }
+    // Whether every member has heard every member's e-mail address through the name exchange.
+    bool all_know_every_email() {
+        for (std::size_t i = 0; i < members_.size(); ++i) {
+            const auto& known = room(i).members();
+            if (static_cast<std::size_t>(std::count_if(known.begin(), known.end(), [](const auto& kv) {
+                    return !kv.second.email.empty();
+                })) != members_.size())
+                return false;
+        }
+        return true;
+    }
     // Whether each of the first `n` members shows the name tags of actors 1 to `n`.
     bool named(std::size_t n) {
         for (std::size_t actor = 1; actor <= n; ++actor)

@@ -1,5 +1,7 @@
-// The script's `page` command: the current page of a PDF viewer written out as a PNG file.
+// The script's PDF viewer commands: `page` writes the current page out as a PNG file, `expect
+// page` checks which page is shown, and `dump` lists each shown viewer.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <zlib.h>
 
 #include <fstream>
@@ -121,6 +123,41 @@ TEST_F(ScriptPage, ReachingNoPageIsAFailure) {
         EXPECT_NE(failure("page " + c.name + " " + png_file.string() + "\n").find(c.seen), std::string::npos) << c.name;
         EXPECT_FALSE(fs::exists(png_file)) << c.name;
     }
+}
+
+// Pages count from 1, as a member reading the slides counts them.
+TEST_F(ScriptPage, ExpectPageAndTheDumpReadTheViewersPage) {
+    const fs::path pdf = d.data_folder() / "three.pdf";
+    pdf_test::write_file(pdf, pdf_test::pdf_text(3));
+    engine::PdfViewer& v = viewer_of(pdf);
+    v.next_page();
+    d.load_fixture<engine::Text>("title");
+    runner.run(drive::parse_script("expect page slides 2\ndump\n"));
+    const auto state = nlohmann::json::parse(out.str());
+    ASSERT_EQ(state["pdf_viewers"].size(), 1u);
+    EXPECT_EQ(state["pdf_viewers"][0], (nlohmann::json{{"name", "slides"}, {"file", pdf.string()}, {"page", 2}, {"pages", 3}}));
+    struct Case {
+        std::string line;
+        const char* seen;
+    };
+    const Case cases[] = {
+        {"expect page slides 3", "it shows page 2 of 3"},
+        {"expect page nowhere 1", "no shown object"},
+        {"expect page title 1", "\"title\" is not a PDF viewer"},
+        {"expect page slides two", "not a whole number"},
+    };
+    for (const Case& c : cases) EXPECT_NE(failure(c.line + "\n").find(c.seen), std::string::npos) << c.line;
+}
+
+TEST_F(ScriptPage, AViewerWithoutADocumentShowsNoPage) {
+    const fs::path broken = d.data_folder() / "broken.pdf";
+    pdf_test::write_file(broken, "%PDF-1.4\nnot really");
+    viewer_of(broken);
+    EXPECT_NE(failure("expect page slides 1\n").find("\"slides\" shows no document"), std::string::npos);
+    runner.run(drive::parse_script("dump\n"));
+    const auto state = nlohmann::json::parse(out.str());
+    EXPECT_EQ(state["pdf_viewers"][0]["page"], 0);
+    EXPECT_EQ(state["pdf_viewers"][0]["pages"], 0);
 }
 
 }  // namespace

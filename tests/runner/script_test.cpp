@@ -305,6 +305,7 @@ TEST_F(ScriptRun, WaitsForWhatComesLaterAndChecksPositions) {
         {"wait-for hidden late_panel 0.25", "not within 0.25 s: \"late_panel\" is shown"},
         {"wait-for scene room 0.1", "not within 0.1 s: the active scene is \"intro_scene\""},
         {"wait-for text title \"x\" 0", "not within 0 s: the text is"},
+        {"wait-for log \"never written\" 0.1", "not within 0.1 s: no log line holds \"never written\""},
         {"expect position late_panel 1.2 -0.5 3.002", "it is at (1.2, -0.5, 3)"},
         {"expect position nowhere 0 0 0", "no shown object is named \"nowhere\""},
     };

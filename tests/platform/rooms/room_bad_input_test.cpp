@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/room_wire.h"
+#include "platform/voice_chat.h"
 #include "tests/platform/rooms/raw_member.h"
 #include "tests/platform/rooms/room_fixture.h"
 
@@ -36,6 +37,7 @@ struct BadInput {
     std::vector<Bytes> frames;
     bool sender_stays;
     const char* logged;   // what the server logs of it
+    const char* member_logs = nullptr;   // what every member logs of it
 };
 
 std::vector<BadInput> cases() {
@@ -57,6 +59,11 @@ std::vector<BadInput> cases() {
         {"a property forging another actor",
          {data("props", "actor", 1, "props", rooms::Properties{{"IsPlayerReady", true}})}, true, "a property of another kind"},
         {"a scene load from a member that is not the master", {data("scene", "name", "room_b")}, true, "not the master"},
+        {"an empty voice frame", {wire::bytes_frame("voice", Bytes{})}, true, "an empty voice frame"},
+        {"a voice frame over 4 KiB", {wire::bytes_frame("voice", voice::encode_frame(0, std::vector<float>(2100)))}, true,
+         "a voice frame larger than 4 KiB"},
+        {"a voice frame of half a sample", {wire::bytes_frame("voice", Bytes{0, 0, 0, 0, 7})}, true, nullptr,
+         "a misshapen voice frame of actor 3 was dropped"},
     };
 }
 
@@ -91,6 +98,10 @@ void run_bad_input(Meeting::On on, const std::string& url, const RawMaker& make_
             EXPECT_EQ(m[i].active_scene(), "room_a");
             EXPECT_EQ(m.mp(i).player(1)->property("IsPlayerReady"), nullptr);
             EXPECT_EQ(m.calls(i)->lines, std::vector<std::string>{});
+            EXPECT_EQ(m[i].rt().service<voice::VoiceChat>().speaker(3), nullptr);
+            if (c.member_logs) {
+                EXPECT_TRUE(m[i].log().contains(c.member_logs));
+            }
         }
         EXPECT_EQ(m[0].rt().find("avatar1(Clone)")->transform().position(), (engine::Vec3{1, 0, 0}));
         EXPECT_EQ(avatar->transform().position(), (engine::Vec3{1, 0, 0}));
@@ -138,6 +149,26 @@ TEST(RoomBadInput, TheFakeRoomGoesOn) {
             return raw_on_hub(m.members().shared_hub());
         },
         [&](const std::string& fragment) { return hub->has_event(fragment); });
+}
+
+// A socket that never answered its join frame is no member: its voice reaches nobody.
+TEST(RoomBadInput, TheFakeRelaysNoVoiceOfANonMember) {
+    Meeting m(2, Meeting::On::fake);
+    ASSERT_TRUE(m.gather("outsider", 2));
+    rooms::sim::RawClient outsider(m.members().shared_hub());
+    ASSERT_FALSE(outsider.open(rooms::Matchmaking::join_by_id, "outsider", "outsider"));
+    outsider.send(wire::bytes_frame("voice", voice::encode_frame(0, std::vector<float>(voice::frame_samples, 0.5f))));
+    m.members().run_for(0.5f);
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        // The members' own microphones hear silence.
+        for (int actor = 0; actor <= 3; ++actor) {
+            const auto* s = m[i].rt().service<voice::VoiceChat>().speaker(actor);
+            if (!s) continue;
+            EXPECT_EQ(std::count(s->heard().begin(), s->heard().end(), 0.0f), static_cast<std::ptrdiff_t>(s->heard().size()))
+                << actor;
+        }
+    }
 }
 
 TEST(RoomBadInput, TheFakeSeesAMasterVanish) {

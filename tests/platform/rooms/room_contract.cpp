@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/voice_chat.h"
+
 namespace rooms_test {
 namespace {
 
@@ -208,6 +210,66 @@ void disconnect(Meeting& m, const std::string& room) {
     EXPECT_EQ(actors(m.mp(0)), std::vector<int>{1});
 }
 
+// Notes every frame the capture shows it.
+struct CapturedFrames : voice::CaptureHook {
+    std::vector<float> samples;
+    int frames = 0;
+    void frame(std::span<const float> s, int rate, const voice::Diagnostics&) override {
+        EXPECT_EQ(rate, voice::capture_rate);
+        EXPECT_EQ(s.size(), static_cast<std::size_t>(voice::frame_samples));
+        samples.insert(samples.end(), s.begin(), s.end());
+        ++frames;
+    }
+    void stopped() override {}
+};
+
+std::span<const float> first_sound(const std::vector<float>& v) {
+    const auto at = std::find_if(v.begin(), v.end(), [](float x) { return x != 0; });
+    return {at, v.end()};
+}
+
+voice::VoiceChat& chat(Meeting& m, std::size_t i) { return m[i].rt().service<voice::VoiceChat>(); }
+
+// The voice a member captured reaches the others whole and in order, on its avatar when it has
+// one and on a 2D speaker when not; nobody hears themselves.
+void voice_relay(Meeting& m, const std::string& room) {
+    ASSERT_TRUE(m.gather(room, 3));
+    m.mp(0).load_level("room_a");
+    ASSERT_TRUE(m.all_in("room_a", 3));
+    ASSERT_NE(m.mp(0).spawn("voip/avatar1", {}, engine::Quat::identity()), nullptr);
+    ASSERT_TRUE(m.until([&] { return find(m, 1, "avatar1(Clone)") && find(m, 2, "avatar1(Clone)"); }));
+    auto captured = std::make_shared<CapturedFrames>();
+    chat(m, 0).add_capture_hook(captured);
+    std::vector<float> ramp(voice::capture_rate);
+    for (std::size_t k = 0; k < ramp.size(); ++k) ramp[k] = static_cast<float>(k % 2000) / 2000.0f - 0.5f;
+    m[0].mic().feed_samples(ramp, voice::capture_rate);
+    ASSERT_TRUE(m.until([&] { return captured->frames >= 60; }));
+    const int sent = captured->frames;
+    ASSERT_TRUE(m.until([&] {
+        for (std::size_t i : {1u, 2u})
+            if (!chat(m, i).speaker(1) || chat(m, i).speaker(1)->frames() < static_cast<std::uint32_t>(sent)) return false;
+        return true;
+    }));
+    for (std::size_t i : {1u, 2u}) {
+        SCOPED_TRACE(i);
+        const voice::Speaker* s = chat(m, i).speaker(1);
+        EXPECT_TRUE(s->spatial);
+        EXPECT_EQ(&s->object(), find(m, i, "avatar1(Clone)"));
+        // Silence until the feed: the voice is compared from its first sound on.
+        const auto heard = first_sound(s->heard());
+        const auto said = first_sound(captured->samples);
+        ASSERT_GE(heard.size(), 40u * voice::frame_samples);
+        ASSERT_GE(said.size(), heard.size());
+        for (std::size_t k = 0; k < heard.size(); ++k) ASSERT_NEAR(heard[k], said[k], 1.0f / 32767) << "sample " << k;
+        EXPECT_GT(s->played_seconds(), 0);
+        const voice::Speaker* plain = chat(m, i).speaker(i == 1 ? 3 : 2);
+        ASSERT_NE(plain, nullptr);
+        EXPECT_FALSE(plain->spatial);
+        EXPECT_EQ(chat(m, i).speaker(static_cast<int>(i) + 1), nullptr);
+    }
+    EXPECT_EQ(chat(m, 0).speaker(1), nullptr);
+}
+
 }  // namespace
 
 const std::vector<ContractCase>& contract_cases() {
@@ -222,6 +284,7 @@ const std::vector<ContractCase>& contract_cases() {
         {"calls", 3, calls},
         {"transforms", 2, transforms},
         {"disconnect", 2, disconnect},
+        {"voice relay", 3, voice_relay},
     };
     return cases;
 }

@@ -1,12 +1,12 @@
-#include "app/resources/slide_renumbering.h"
+#include "platform/slide_renumbering.h"
 
 #include <utility>
 #include <vector>
 
 #include "platform/files.h"
-#include "platform/scene.h"
+#include "platform/runtime/log.h"
 
-namespace resources {
+namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
@@ -19,7 +19,7 @@ fs::path free_parking_name(const fs::path& folder, int& next) {
     }
 }
 
-bool move(const fs::path& from, const fs::path& to, engine::Log& log) {
+bool move(const fs::path& from, const fs::path& to, Log& log) {
     std::error_code ec;
     if (fs::exists(to, ec)) {
         log.warning("Slide deck " + from.filename().string() + " kept its name: " + to.filename().string() +
@@ -41,8 +41,8 @@ std::string next_free_deck_name(const fs::path& data_folder, int number) {
     return downloaded_slides_name(number);
 }
 
-void renumber_slide_decks(const fs::path& data_folder, engine::Log& log) {
-    const auto decks = engine::list_slide_decks(data_folder);
+void renumber_slide_decks(const fs::path& data_folder, Log& log) {
+    const auto decks = list_slide_decks(data_folder);
     std::vector<std::pair<fs::path, fs::path>> parked;   // parking name, target
     int next_parking = 1;
     for (std::size_t i = 0; i < decks.size(); ++i) {
@@ -54,4 +54,4 @@ void renumber_slide_decks(const fs::path& data_folder, engine::Log& log) {
     for (const auto& [parking, target] : parked) move(parking, target, log);
 }
 
-}  // namespace resources
+}  // namespace engine

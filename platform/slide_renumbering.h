@@ -7,10 +7,8 @@
 #include <string>
 
 namespace engine {
-class Log;
-}
 
-namespace resources {
+class Log;
 
 std::string downloaded_slides_name(int number);
 
@@ -19,6 +17,6 @@ std::string next_free_deck_name(const std::filesystem::path& data_folder, int nu
 
 // Renames without ever overwriting a deck: decks that must move go first to free names that still
 // end in ".pdf" (so an interrupted run leaves every deck listed), then to their numbers.
-void renumber_slide_decks(const std::filesystem::path& data_folder, engine::Log& log);
+void renumber_slide_decks(const std::filesystem::path& data_folder, Log& log);
 
-}  // namespace resources
+}  // namespace engine
