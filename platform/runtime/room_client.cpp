@@ -591,7 +591,6 @@ private:
         next_pose_at_ = rt_.time().exact_time + pose_period;
         for (const auto& [spawn_id, s] : spawns_) {
             if (s.owner != local_actor_) continue;
-            const auto& id = spawn_id;  // clang 14 cannot capture a structured binding
             auto o = s.object.lock();
             if (!o) continue;
             const std::uint64_t id = spawn_id;   // a lambda may not name a structured binding in clang 14
